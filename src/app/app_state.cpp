@@ -1,0 +1,4 @@
+#include "app/app_state.h"
+
+bool MusicOn = false;
+bool QuitRequested = false;

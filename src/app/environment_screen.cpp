@@ -1,0 +1,4 @@
+#include "app/environment_screen.h"
+
+// Drawn here once its screen exists.
+void EnvironmentScreen() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The environmental message: the striped background and the box with the tree.
+void EnvironmentScreen();

@@ -1,0 +1,4 @@
+#include "app/main_menu.h"
+
+// Drawn here once its screen exists.
+void MainMenu() {}

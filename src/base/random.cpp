@@ -1,0 +1,3 @@
+#include "base/random.h"
+
+RandomGenerator Random;

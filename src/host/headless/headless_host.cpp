@@ -1,0 +1,83 @@
+#include "host/headless/headless_host.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "pc/bios_keys.h"
+
+namespace headless {
+
+void HeadlessHost::Add(int64_t atMs, std::function<void(pc::Pc&)> apply) {
+  const int64_t at = atMs * 1000;
+  script_.emplace(at, Event{std::move(apply)});
+  lastEventAt_ = std::max(lastEventAt_, at);
+}
+
+void HeadlessHost::Key(int64_t atMs, pc::BiosKey key) {
+  Add(atMs, [key](pc::Pc& pc) { pc.PushKey(key); });
+}
+
+void HeadlessHost::Key(int64_t atMs, std::string_view name) {
+  const auto key = pc::ParseKey(name);
+  if (!key) throw std::invalid_argument("no BIOS code for key " + std::string(name));
+  Key(atMs, *key);
+}
+
+void HeadlessHost::Type(int64_t atMs, std::string_view text, int64_t gapMs) {
+  for (const char c : text) {
+    Key(atMs, std::string_view(&c, 1));
+    atMs += gapMs;
+  }
+}
+
+void HeadlessHost::MouseMove(int64_t atMs, int column, int row) {
+  Add(atMs, [column, row](pc::Pc& pc) { pc.MouseMoveTo((column - 1) * 8, (row - 1) * 8); });
+}
+
+void HeadlessHost::MouseButtons(int64_t atMs, uint8_t mask) {
+  Add(atMs, [mask](pc::Pc& pc) { pc.MouseButtons(mask); });
+}
+
+void HeadlessHost::Click(int64_t atMs, int column, int row, int holdMs) {
+  MouseMove(atMs, column, row);
+  MouseButtons(atMs, 1);
+  MouseButtons(atMs + holdMs, 0);
+}
+
+void HeadlessHost::Call(int64_t atMs, std::function<void(pc::Pc&)> action) { Add(atMs, std::move(action)); }
+
+void HeadlessHost::DeliverDue(pc::Pc& pc) {
+  while (!script_.empty() && script_.begin()->first <= now_) {
+    auto apply = std::move(script_.begin()->second.apply);
+    script_.erase(script_.begin());
+    apply(pc);
+  }
+}
+
+void HeadlessHost::Wait(pc::Pc& pc, int64_t deadline) {
+  if (script_.empty() && (deadline == pc::kForever || now_ >= lastEventAt_ + settle_)) throw Stalled{now_};
+  int64_t next = deadline;
+  if (!script_.empty()) next = std::min(next, script_.begin()->first);
+  if (next == pc::kForever) throw Stalled{now_};
+  now_ = std::max(now_, next);
+  DeliverDue(pc);
+}
+
+void HeadlessHost::Present(const pc::Frame& frame) {
+  if (!keepFrames_) return;
+  if (!frames_.empty()) {
+    const pc::Frame& last = frames_.back().frame;
+    if (last.cells == frame.cells && last.dac == frame.dac && last.cursor.column == frame.cursor.column &&
+        last.cursor.row == frame.cursor.row && last.cursor.hidden == frame.cursor.hidden &&
+        last.cursor.start == frame.cursor.start && last.cursor.end == frame.cursor.end)
+      return;
+  }
+  frames_.push_back({now_, frame});
+}
+
+void HeadlessHost::Speaker(int64_t at, double hertz) {
+  if (!speaker_.empty() && speaker_.back().hertz == hertz) return;
+  speaker_.push_back({at, hertz});
+}
+
+}  // namespace headless

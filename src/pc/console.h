@@ -1,0 +1,63 @@
+#pragma once
+// The run time's console layer: text colours, a window, clearing, writing through direct
+// video with scrolling, cursor placement, the Ctrl-Break switch and the keyboard reads.
+#include <cstdint>
+#include <string_view>
+
+namespace pc {
+
+class Pc;
+
+class Console {
+ public:
+  explicit Console(Pc& pc) : pc_(pc) {}
+
+  // At start: a display in a graphics mode goes to 80-column colour text.
+  void Start();
+
+  uint8_t TextAttr() const { return textAttr_; }
+  void SetTextAttr(uint8_t attr) { textAttr_ = attr; }
+  void TextColor(uint8_t colour);
+  void TextBackground(uint8_t colour);
+
+  // 1-based, inclusive. Ignored when the rectangle is not on the display; otherwise the
+  // cursor goes to its top-left cell.
+  void Window(int x1, int y1, int x2, int y2);
+  int WindowLeft() const { return left_ + 1; }
+  int WindowTop() const { return top_ + 1; }
+  int WindowRight() const { return right_ + 1; }
+  int WindowBottom() const { return bottom_ + 1; }
+  int ScreenRows() const { return rows_; }
+
+  void ClrScr();
+  void GotoXY(int x, int y);  // relative to the window; ignored outside it
+  int WhereX() const;
+  int WhereY() const;
+
+  void Write(std::string_view text);
+  void WriteLine(std::string_view text);
+
+  bool CheckBreak() const { return checkBreak_; }
+  void SetCheckBreak(bool on) { checkBreak_ = on; }
+  void NoteCtrlBreak() { breakPressed_ = true; }
+
+  bool KeyPressed();
+  uint8_t ReadKey();
+
+ private:
+  void PutChar(uint8_t c);
+  void Scroll();
+  void CheckForBreak();
+  uint8_t* Cell(int column, int row);  // 0-based absolute
+
+  Pc& pc_;
+  uint8_t textAttr_ = 0x07;
+  int left_ = 0, top_ = 0, right_ = 79, bottom_ = 24;
+  int rows_ = 25;
+  bool checkBreak_ = true;
+  bool breakPressed_ = false;
+  bool pendingScan_ = false;
+  uint8_t scan_ = 0;
+};
+
+}  // namespace pc

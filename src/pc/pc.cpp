@@ -1,0 +1,295 @@
+#include "pc/pc.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pc {
+
+namespace {
+
+constexpr int64_t kTimerHz = 1193182;
+constexpr int64_t kTickDivisor = 65536;
+constexpr uint32_t kTicksPerDay = 1573040;
+// Polls without news in a row before the PC lets the host block.
+constexpr int kIdlePolls = 8;
+// A delay that starts within this time of the previous one's end continues its timeline.
+constexpr int64_t kTimelineSlack = 50'000;
+
+constexpr uint16_t kDriverSegment = 0xC800;
+constexpr uint16_t kIretSegment = 0xF000;
+constexpr uint16_t kIretOffset = 0xFF53;
+
+Pc* current = nullptr;
+
+uint16_t EquipmentWord(Adapter adapter) {
+  uint16_t video = 0x00;  // EGA and VGA carry their own BIOS
+  if (adapter == Adapter::Cga || adapter == Adapter::McgaColour || adapter == Adapter::McgaMono) video = 0x20;
+  if (adapter == Adapter::Mda) video = 0x30;
+  return static_cast<uint16_t>(0x0021 | video | 0x0040);  // one diskette drive, 80x25 video bits, two drives
+}
+
+}  // namespace
+
+Pc& Machine() {
+  if (current == nullptr) throw std::logic_error("no PC is running");
+  return *current;
+}
+void SetMachine(Pc* pc) { current = pc; }
+
+Pc::Pc(const MachineConfig& config, Host& host)
+    : config_(config), host_(host), video_(memory_, config), heap_(config.heapBytes), console_(*this) {
+  memory_.SetWord(bda::kSegment, bda::kEquipment, EquipmentWord(config.adapter));
+  switch (config.mouse) {
+    case MouseKind::None:
+      break;
+    case MouseKind::IretVector:
+      memory_.SetWord(0, kMouseVectorOffset, kIretOffset);
+      memory_.SetWord(0, kMouseVectorOffset + 2, kIretSegment);
+      memory_.SetByte(kIretSegment, kIretOffset, 0xCF);
+      break;
+    case MouseKind::TwoButtons:
+    case MouseKind::ThreeButtons:
+      memory_.SetWord(0, kMouseVectorOffset, 0x0010);
+      memory_.SetWord(0, kMouseVectorOffset + 2, kDriverSegment);
+      memory_.SetByte(kDriverSegment, 0x0010, 0xEB);  // the driver's entry: a jump, not an IRET
+      mouse_ = std::make_unique<MouseDriver>(memory_, config.mouse == MouseKind::ThreeButtons ? 3 : 2);
+      break;
+  }
+  if (config.multitasker) memory_.Alias(config.multitaskerBufferSegment, video_.TextSegment(), 80 * 50 * 2);
+  UpdateTimeFields();
+}
+
+MouseDriver::Place Pc::MousePlace() const {
+  return {video_.TextSegment(), video_.Columns(), video_.Rows()};
+}
+
+void Pc::Intr(uint8_t number, Regs& r) {
+  switch (number) {
+    case 0x10:
+      video_.Call(r);
+      if (r.ah() == 0x00 && mouse_) mouse_->MoveTo(mouse_->X(), mouse_->Y(), MousePlace());
+      break;
+    case 0x11:
+      r.ax = memory_.Word(bda::kSegment, bda::kEquipment);
+      break;
+    case 0x16:
+      KeyboardService(r);
+      break;
+    case 0x21:
+      DosService(r);
+      break;
+    case 0x2F:
+      if (r.ax == 0x2B01 && r.cx == 0x4445 && r.dx == 0x5351) {
+        if (config_.multitasker) {
+          r.ax = 0x0000;
+          r.bx = 0x0200;  // version 2.00
+        } else {
+          r.set_al(0xFF);
+        }
+      }
+      break;
+    case 0x33:
+      if (mouse_) NotePoll(mouse_->Call(r, MousePlace()), false);
+      break;
+    default:
+      break;
+  }
+}
+
+void Pc::KeyboardService(Regs& r) {
+  switch (r.ah()) {
+    case 0x00:
+      while (keyboard_.Empty()) WaitUntil(kForever);
+      {
+        const BiosKey key = keyboard_.Pop();
+        memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
+        r.ax = key.code;
+      }
+      break;
+    case 0x01:
+      if (keyboard_.Empty()) {
+        r.set_zf(true);
+        NotePoll(false, false);
+      } else {
+        r.set_zf(false);
+        r.ax = keyboard_.Front().code;
+      }
+      break;
+    case 0x02:
+      r.set_al(memory_.Byte(bda::kSegment, bda::kShiftFlags));
+      break;
+    default:
+      break;
+  }
+}
+
+void Pc::DosService(Regs& r) {
+  switch (r.ah()) {
+    case 0x06:
+      if (r.dl() != 0xFF) {
+        console_.Write(std::string_view(reinterpret_cast<const char*>(&r.dx), 1));
+        break;
+      }
+      if (dosPending_) {
+        dosPending_ = false;
+        r.set_al(dosPendingScan_);
+        r.set_zf(false);
+      } else if (keyboard_.Empty()) {
+        r.set_al(0);
+        r.set_zf(true);
+        NotePoll(false, false);
+      } else {
+        const BiosKey key = keyboard_.Pop();
+        memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
+        r.set_al(static_cast<uint8_t>(key.code));
+        r.set_zf(false);
+        if ((key.code & 0xFF) == 0) {
+          dosPending_ = true;
+          dosPendingScan_ = static_cast<uint8_t>(key.code >> 8);
+        }
+      }
+      break;
+    case 0x2C: {
+      const int64_t ms = (static_cast<int64_t>(config_.timeOfDayMs) + Now() / 1000) % (24LL * 3600 * 1000);
+      r.set_ch(static_cast<uint8_t>(ms / 3'600'000));
+      r.set_cl(static_cast<uint8_t>(ms / 60'000 % 60));
+      r.set_dh(static_cast<uint8_t>(ms / 1000 % 60));
+      r.set_dl(static_cast<uint8_t>(ms / 10 % 100));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Pc::UpdateTimeFields() {
+  const int64_t us = static_cast<int64_t>(config_.timeOfDayMs) * 1000 + Now();
+  const int64_t total = us * kTimerHz / (kTickDivisor * 1'000'000);
+  const int64_t startTotal = static_cast<int64_t>(config_.timeOfDayMs) * 1000 * kTimerHz / (kTickDivisor * 1'000'000);
+  memory_.SetDword(bda::kSegment, bda::kTickCount, static_cast<uint32_t>(total % kTicksPerDay));
+  if (total / kTicksPerDay > startTotal / kTicksPerDay) memory_.SetByte(bda::kSegment, bda::kMidnight, 1);
+  uint8_t motor = 0;
+  if (config_.motorRunning && (!config_.motorStopsAfterMs || Now() < int64_t{*config_.motorStopsAfterMs} * 1000))
+    motor = 0x01;
+  memory_.SetByte(bda::kSegment, bda::kMotorStatus, motor);
+}
+
+uint32_t Pc::TickCount() {
+  UpdateTimeFields();
+  return memory_.Dword(bda::kSegment, bda::kTickCount);
+}
+
+int64_t Pc::NextTickTime() {
+  const int64_t base = static_cast<int64_t>(config_.timeOfDayMs) * 1000;
+  const int64_t total = (base + Now()) * kTimerHz / (kTickDivisor * 1'000'000);
+  const int64_t next = ((total + 1) * kTickDivisor * 1'000'000 + kTimerHz - 1) / kTimerHz;
+  return next - base;
+}
+
+namespace {
+bool IsTimedField(uint16_t segment, uint16_t offset) {
+  const uint32_t linear = Memory::Linear(segment, offset);
+  const uint32_t bdaBase = Memory::Linear(bda::kSegment, 0);
+  return linear == bdaBase + bda::kMotorStatus ||
+         (linear >= bdaBase + bda::kTickCount && linear <= bdaBase + bda::kMidnight);
+}
+}  // namespace
+
+uint8_t Pc::PeekByte(uint16_t segment, uint16_t offset) {
+  if (IsTimedField(segment, offset)) {
+    UpdateTimeFields();
+    const uint32_t ticks = memory_.Dword(bda::kSegment, bda::kTickCount);
+    NotePoll(ticks != lastTickSeen_, true);
+    lastTickSeen_ = ticks;
+  }
+  return memory_.Byte(segment, offset);
+}
+
+uint16_t Pc::PeekWord(uint16_t segment, uint16_t offset) {
+  const uint8_t low = PeekByte(segment, offset);
+  return static_cast<uint16_t>(low | (memory_.Byte(segment, static_cast<uint16_t>(offset + 1)) << 8));
+}
+
+uint32_t Pc::PeekDword(uint16_t segment, uint16_t offset) {
+  const uint16_t low = PeekWord(segment, offset);
+  return low | (static_cast<uint32_t>(memory_.Word(segment, static_cast<uint16_t>(offset + 2))) << 16);
+}
+
+void Pc::NotePoll(bool news, bool timed) {
+  if (news) {
+    emptyPolls_ = 0;
+    timedPollSeen_ = false;
+    return;
+  }
+  timedPollSeen_ = timedPollSeen_ || timed;
+  if (++emptyPolls_ < kIdlePolls) return;
+  const int64_t deadline = timedPollSeen_ ? NextTickTime() : kForever;
+  emptyPolls_ = 0;
+  timedPollSeen_ = false;
+  WaitUntil(deadline);
+}
+
+void Pc::WaitUntil(int64_t deadline) {
+  Present();
+  host_.Wait(*this, deadline);
+}
+
+void Pc::Delay(uint32_t milliseconds) {
+  const int64_t now = Now();
+  const int64_t start = (now - timelineEnd_ <= kTimelineSlack && timelineEnd_ <= now) ? timelineEnd_ : now;
+  const int64_t deadline = start + static_cast<int64_t>(milliseconds) * 1000;
+  while (Now() < deadline) WaitUntil(deadline);
+  timelineEnd_ = deadline;
+}
+
+void Pc::Sound(uint32_t hertz) {
+  if (hertz == 0) {
+    NoSound();
+    return;
+  }
+  const int64_t divisor = std::clamp<int64_t>(kTimerHz / hertz, 1, 65535);
+  host_.Speaker(Now(), static_cast<double>(kTimerHz) / static_cast<double>(divisor));
+}
+
+void Pc::NoSound() { host_.Speaker(Now(), 0.0); }
+
+bool Pc::PushKey(BiosKey key) {
+  NoteInput();
+  if (key.code == 0x0000) console_.NoteCtrlBreak();
+  return keyboard_.Push(key);
+}
+
+void Pc::MouseMoveTo(int x, int y) {
+  NoteInput();
+  if (mouse_) mouse_->MoveTo(x, y, MousePlace());
+}
+
+void Pc::MouseButtons(uint8_t mask) {
+  NoteInput();
+  if (mouse_) mouse_->SetButtons(mask, MousePlace());
+}
+
+Frame Pc::MakeFrame() const {
+  Frame f;
+  f.columns = 80;
+  f.rows = video_.Rows();
+  const size_t bytes = static_cast<size_t>(f.columns * f.rows * 2);
+  const uint8_t* cells = memory_.At(video_.TextSegment(), 0);
+  f.cells.assign(cells, cells + bytes);
+  f.monochrome = video_.Monochrome();
+  f.blinkEnabled = true;
+  f.attributePalette = video_.AttributePalette();
+  f.dac = video_.Dac();
+  const uint16_t shape = video_.CursorShape();
+  f.cursor.column = video_.CursorColumn();
+  f.cursor.row = video_.CursorRow();
+  f.cursor.start = static_cast<uint8_t>((shape >> 8) & 0x1F);
+  f.cursor.end = static_cast<uint8_t>(shape & 0x1F);
+  f.cursor.hidden = ((shape >> 8) & 0x60) == 0x20;
+  f.cursor.cellHeight = video_.CharHeight();
+  return f;
+}
+
+void Pc::Terminate(int code) { throw ProgramEnd{code}; }
+
+}  // namespace pc

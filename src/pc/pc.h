@@ -1,0 +1,104 @@
+#pragma once
+// The stand-in PC: memory, the interrupt services, the devices behind them, and the
+// idle detection that lets the host block while the program polls without news.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "pc/config.h"
+#include "pc/console.h"
+#include "pc/frame.h"
+#include "pc/heap.h"
+#include "pc/host.h"
+#include "pc/keyboard_buffer.h"
+#include "pc/memory.h"
+#include "pc/mouse_driver.h"
+#include "pc/regs.h"
+#include "pc/video_bios.h"
+
+namespace pc {
+
+// Thrown to end the program with an exit code; the host's runner catches it.
+struct ProgramEnd {
+  int code = 0;
+};
+
+class Pc {
+ public:
+  Pc(const MachineConfig& config, Host& host);
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  const MachineConfig& Config() const { return config_; }
+  Host& GetHost() { return host_; }
+  Memory& Mem() { return memory_; }
+  VideoBios& Video() { return video_; }
+  Heap& GetHeap() { return heap_; }
+  Console& GetConsole() { return console_; }
+  KeyboardBuffer& Keyboard() { return keyboard_; }
+  MouseDriver* Mouse() { return mouse_.get(); }
+
+  void Intr(uint8_t number, Regs& r);
+
+  // Reads of the BIOS data area by the program: time-driven fields are brought up to date first.
+  uint8_t PeekByte(uint16_t segment, uint16_t offset);
+  uint16_t PeekWord(uint16_t segment, uint16_t offset);
+  uint32_t PeekDword(uint16_t segment, uint16_t offset);
+
+  // Time.
+  int64_t Now() { return host_.Now(); }
+  // Waits on an absolute timeline, so that back-to-back delays do not drift.
+  void Delay(uint32_t milliseconds);
+  // Hands the display to the host and blocks until the deadline or input.
+  void WaitUntil(int64_t deadline);
+  uint32_t TickCount();  // ticks since midnight, as the BIOS keeps them
+
+  // Speaker: the timer's channel 2 fed with 1193182 div hertz.
+  void Sound(uint32_t hertz);
+  void NoSound();
+
+  // Host side: input arriving from the outside world.
+  bool PushKey(BiosKey key);
+  void MouseMoveTo(int x, int y);
+  void MouseButtons(uint8_t mask);
+  void NoteInput() { emptyPolls_ = 0; }
+
+  Frame MakeFrame() const;
+  void Present() { host_.Present(MakeFrame()); }
+
+  // The program's end: everything that writes standard output goes through here too.
+  void StandardOutput(std::string_view text) { host_.StandardOutput(text); }
+  [[noreturn]] void Terminate(int code);
+
+ private:
+  MouseDriver::Place MousePlace() const;
+  void UpdateTimeFields();
+  // Idle detection: `news` false means the poll found nothing new; `timed` marks a poll
+  // whose answer changes with the clock, so the wait ends at the next tick.
+  void NotePoll(bool news, bool timed);
+  int64_t NextTickTime();
+  void KeyboardService(Regs& r);
+  void DosService(Regs& r);
+
+  MachineConfig config_;
+  Host& host_;
+  Memory memory_;
+  VideoBios video_;
+  Heap heap_;
+  KeyboardBuffer keyboard_;
+  std::unique_ptr<MouseDriver> mouse_;
+  Console console_;
+  int64_t timelineEnd_ = 0;
+  int emptyPolls_ = 0;
+  bool timedPollSeen_ = false;
+  uint8_t dosPendingScan_ = 0;
+  bool dosPending_ = false;
+  uint32_t lastTickSeen_ = 0xFFFFFFFF;
+};
+
+// The machine the program runs on; set by the host's runner for the length of a run.
+Pc& Machine();
+void SetMachine(Pc* pc);
+
+}  // namespace pc

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "host/headless/session.h"
+#include "pc/runtime.h"
+
+namespace {
+
+pc::MachineConfig At(uint32_t timeOfDayMs) {
+  pc::MachineConfig c;
+  c.timeOfDayMs = timeOfDayMs;
+  return c;
+}
+
+TEST(Timer, TicksRunAt18Point2065HzFromMidnight) {
+  headless::Session s(At(0));
+  EXPECT_EQ(rt::MemL(0x40, 0x6C), 0u);
+  rt::Delay(1000);
+  EXPECT_EQ(rt::MemL(0x40, 0x6C), 18u);
+  s.Run([] { rt::Delay(59'000); });
+  EXPECT_EQ(rt::MemL(0x40, 0x6C), 1092u);  // 60 s x 18.2065
+}
+
+TEST(Timer, TheTickCountWrapsAtTheDaysEndAndSetsTheMidnightFlag) {
+  headless::Session s(At(24u * 3600 * 1000 - 1000));
+  const uint32_t before = rt::MemL(0x40, 0x6C);
+  EXPECT_GT(before, 1573000u);
+  EXPECT_EQ(rt::MemB(0x40, 0x70), 0);
+  rt::Delay(2000);
+  EXPECT_LT(rt::MemL(0x40, 0x6C), 40u);
+  EXPECT_EQ(rt::MemB(0x40, 0x70), 1);
+}
+
+TEST(Timer, DosClockGivesTheTimeOfDay) {
+  headless::Session s(At(((13 * 60 + 7) * 60 + 42) * 1000 + 560));
+  rt::Regs r;
+  r.ax = 0x2C00;
+  rt::Intr(0x21, r);
+  EXPECT_EQ(r.ch(), 13);
+  EXPECT_EQ(r.cl(), 7);
+  EXPECT_EQ(r.dh(), 42);
+  EXPECT_EQ(r.dl(), 56);
+}
+
+TEST(Timer, DelaysFollowAnAbsoluteTimeline) {
+  headless::Session s;
+  s.host.SetSettleTime(60'000);
+  s.Run([] {
+    for (int i = 0; i < 1000; ++i) rt::Delay(12);
+  });
+  EXPECT_EQ(s.pc.Now(), 12'000'000);
+}
+
+TEST(Timer, PollingTheTickCountWakesAtEachTick) {
+  headless::Session s(At(0));
+  s.host.SetSettleTime(60'000);
+  s.host.Key(30'000, "x");  // keeps the script alive; the loop ignores keys
+  s.Run([] {
+    while (rt::MemL(0x40, 0x6C) < 91) {
+    }
+  });
+  EXPECT_EQ(rt::MemL(0x40, 0x6C), 91u);
+  EXPECT_NEAR(static_cast<double>(s.pc.Now()), 91 / 18.2065 * 1e6, 1000.0);
+}
+
+TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
+  headless::Session s;
+  rt::Sound(440);
+  rt::Delay(100);
+  rt::NoSound();
+  ASSERT_EQ(s.host.SpeakerEvents().size(), 2u);
+  EXPECT_NEAR(s.host.SpeakerEvents()[0].hertz, 1193182.0 / 2711, 1e-9);
+  EXPECT_EQ(s.host.SpeakerEvents()[1], (headless::SpeakerEvent{100'000, 0.0}));
+}
+
+}  // namespace

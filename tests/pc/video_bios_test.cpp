@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "host/headless/session.h"
+#include "pc/runtime.h"
+
+namespace {
+
+TEST(VideoBios, DacBlocksOfTheFirst64RegistersLeaveTheRestAlone) {
+  headless::Session s;
+  const auto before = s.pc.Video().Dac();
+  EXPECT_EQ(before[6 * 3 + 0], 0x2A);
+  EXPECT_EQ(before[6 * 3 + 1], 0x2A);
+  EXPECT_EQ(before[6 * 3 + 2], 0x00);
+  EXPECT_EQ(before[20 * 3 + 1], 0x15);  // brown
+  EXPECT_EQ(before[63 * 3], 0x3F);
+  uint8_t* block = rt::MemPtr(0x5000, 0);
+  rt::Regs r;
+  r.ax = 0x1017;
+  r.bx = 0;
+  r.cx = 64;
+  r.es = 0x5000;
+  r.dx = 0;
+  rt::Intr(0x10, r);
+  EXPECT_EQ(block[6 * 3], 0x2A);
+  for (int i = 0; i < 192; ++i) block[i] = static_cast<uint8_t>(i % 64);
+  r.ax = 0x1012;
+  rt::Intr(0x10, r);
+  const auto after = s.pc.Video().Dac();
+  for (int i = 0; i < 192; ++i) EXPECT_EQ(after[static_cast<size_t>(i)], i % 64);
+  for (size_t i = 192; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
+}
+
+TEST(VideoBios, AdaptersWithoutADacIgnoreTheBlockCalls) {
+  pc::MachineConfig c;
+  c.adapter = pc::Adapter::EgaColour;
+  headless::Session s(c);
+  const auto before = s.pc.Video().Dac();
+  std::fill_n(rt::MemPtr(0x5000, 0), 192, 0);
+  rt::Regs r;
+  r.ax = 0x1012;
+  r.cx = 64;
+  r.es = 0x5000;
+  rt::Intr(0x10, r);
+  EXPECT_EQ(s.pc.Video().Dac(), before);
+}
+
+TEST(VideoBios, CursorShapeAndPositionComeBackAsSet) {
+  headless::Session s;
+  rt::Regs r;
+  r.ax = 0x0300;
+  rt::Intr(0x10, r);
+  EXPECT_EQ(r.cx, 0x0D0E);  // the VGA's boot shape
+  r = {};
+  r.ax = 0x0100;
+  r.cx = 0x2000;
+  rt::Intr(0x10, r);
+  EXPECT_TRUE(s.pc.MakeFrame().cursor.hidden);
+  r = {};
+  r.ax = 0x0200;
+  r.dx = 0x0305;
+  rt::Intr(0x10, r);
+  r = {};
+  r.ax = 0x0300;
+  rt::Intr(0x10, r);
+  EXPECT_EQ(r.cx, 0x2000);
+  EXPECT_EQ(r.dx, 0x0305);
+}
+
+TEST(VideoBios, AGraphicsModeAtStartBecomesColourText) {
+  pc::MachineConfig c;
+  c.startMode = 0x12;
+  headless::Session s(c);
+  EXPECT_EQ(s.pc.Video().Mode(), 0x12);
+  s.pc.GetConsole().Start();
+  EXPECT_EQ(s.pc.Video().Mode(), 3);
+}
+
+TEST(VideoBios, AMultitaskerHandsOutItsShadowBufferMappedOntoTheDisplay) {
+  pc::MachineConfig c;
+  c.multitasker = true;
+  headless::Session s(c);
+  rt::Regs r;
+  r.ax = 0x2B01;
+  r.cx = 0x4445;
+  r.dx = 0x5351;
+  rt::Intr(0x2F, r);
+  EXPECT_NE(r.al(), 0xFF);
+  r = {};
+  r.ax = 0xFE00;
+  r.es = 0xB800;
+  rt::Intr(0x10, r);
+  EXPECT_EQ(r.es, 0x9000);
+  *rt::MemPtr(r.es, 2) = 'Q';
+  EXPECT_EQ(*rt::MemPtr(0xB800, 2), 'Q');
+}
+
+}  // namespace
