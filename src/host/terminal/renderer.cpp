@@ -1,0 +1,184 @@
+#include "host/terminal/renderer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/terminal/cp437.h"
+
+namespace term {
+namespace {
+
+constexpr std::string_view kAutowrapOff = "\x1b[?7l";
+constexpr std::string_view kResetAndClear = "\x1b[0m\x1b[2J";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+// DECSCUSR; the PC's cursor blinks.
+constexpr std::string_view kBlinkingBlock = "\x1b[1 q";
+constexpr std::string_view kBlinkingUnderline = "\x1b[3 q";
+
+// Rewriting unchanged cells can beat a jump, but never once the gap is longer than the longest jump.
+constexpr int kLongestUsefulRewrite = 10;
+
+class CellWriter {
+ public:
+  CellWriter(std::string& out, PresentedScreen& screen) : out_(out), screen_(screen) {}
+
+  void Write(const std::vector<ShownCell>& cells, int row, int column) {
+    const int terminalRow = screen_.placement.originRow + row;
+    const int terminalColumn = screen_.placement.originColumn + column;
+    const ShownCell& cell = cells[Index(row, column)];
+
+    std::string jump;
+    AppendCursorMove(jump, screen_.cursor, terminalRow, terminalColumn);
+    std::optional<Rendition> afterJump = screen_.rendition;
+    AppendRenditionChange(jump, afterJump, cell.style, IsBlank(cell));
+
+    std::optional<Rendition> afterRewrite = screen_.rendition;
+    std::optional<std::string> rewrite = RewriteGap(cells, row, column, afterRewrite);
+    if (rewrite) AppendRenditionChange(*rewrite, afterRewrite, cell.style, IsBlank(cell));
+
+    if (rewrite && rewrite->size() < jump.size()) {
+      out_ += *rewrite;
+      screen_.rendition = afterRewrite;
+    } else {
+      out_ += jump;
+      screen_.rendition = afterJump;
+    }
+    out_ += Cp437ToUtf8(cell.character);
+    screen_.cells[Index(row, column)] = cell;
+    screen_.cursor.row = terminalRow;
+    if (terminalColumn + 1 < screen_.terminal.columns) {
+      screen_.cursor.column = terminalColumn + 1;
+    } else {
+      screen_.cursor.column.reset();
+    }
+  }
+
+ private:
+  size_t Index(int row, int column) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(screen_.placement.columns) + static_cast<size_t>(column);
+  }
+
+  // The bytes that rewrite the unchanged cells between the cursor and the target, when the
+  // cursor stands on the screen, in the same row, before it.
+  std::optional<std::string> RewriteGap(const std::vector<ShownCell>& cells, int row, int column,
+                                        std::optional<Rendition>& rendition) const {
+    const int terminalRow = screen_.placement.originRow + row;
+    if (screen_.cursor.row != terminalRow || !screen_.cursor.column) return std::nullopt;
+    const int from = *screen_.cursor.column - screen_.placement.originColumn;
+    if (from < 0 || from >= column || column - from > kLongestUsefulRewrite) return std::nullopt;
+    std::string bytes;
+    for (int c = from; c < column; ++c) {
+      const ShownCell& gap = cells[Index(row, c)];
+      AppendRenditionChange(bytes, rendition, gap.style, IsBlank(gap));
+      bytes += Cp437ToUtf8(gap.character);
+    }
+    return bytes;
+  }
+
+  std::string& out_;
+  PresentedScreen& screen_;
+};
+
+void UpdateCursor(std::string& out, PresentedScreen& screen, const pc::Frame& frame) {
+  if (!CursorShows(frame)) {
+    if (screen.cursorVisible != false) out += kHideCursor;
+    screen.cursorVisible = false;
+    return;
+  }
+  const CursorShape shape = ShapeOfCursor(frame.cursor);
+  if (screen.cursorShape != shape) out += shape == CursorShape::kBlock ? kBlinkingBlock : kBlinkingUnderline;
+  screen.cursorShape = shape;
+  const int row = screen.placement.originRow + frame.cursor.row;
+  const int column = screen.placement.originColumn + frame.cursor.column;
+  AppendCursorMove(out, screen.cursor, row, column);
+  screen.cursor = {row, column};
+  if (screen.cursorVisible != true) out += kShowCursor;
+  screen.cursorVisible = true;
+}
+
+TerminalUpdate ShowNotice(const pc::Frame& frame, TerminalSize terminal, ColourDepth depth,
+                          const ScreenPlacement& placement) {
+  TerminalUpdate update;
+  PresentedScreen& screen = update.presented;
+  screen.terminal = terminal;
+  screen.depth = depth;
+  screen.placement = placement;
+  screen.rendition = Rendition{};
+  screen.cursorVisible = false;
+  update.bytes += kAutowrapOff;
+  update.bytes += kResetAndClear;
+  update.bytes += kHideCursor;
+  std::string text = SizeNotice(frame.columns, frame.rows, terminal);
+  if (terminal.columns <= 0 || terminal.rows <= 0) return update;
+  text.resize(std::min(text.size(), static_cast<size_t>(terminal.columns)));
+  const int row = (terminal.rows - 1) / 2;
+  const int column = (terminal.columns - static_cast<int>(text.size())) / 2;
+  AppendCursorMove(update.bytes, screen.cursor, row, column);
+  update.bytes += text;
+  screen.cursor.row = row;
+  if (column + static_cast<int>(text.size()) < terminal.columns) {
+    screen.cursor.column = column + static_cast<int>(text.size());
+  }
+  return update;
+}
+
+}  // namespace
+
+bool CursorShows(const pc::Frame& frame) {
+  const pc::CursorState& c = frame.cursor;
+  return !c.hidden && (c.start & 0x1F) <= (c.end & 0x1F) && c.column < frame.columns && c.row < frame.rows;
+}
+
+CursorShape ShapeOfCursor(const pc::CursorState& cursor) {
+  const int height = cursor.cellHeight == 0 ? 16 : cursor.cellHeight;
+  return (cursor.start & 0x1F) * 3 >= height * 2 ? CursorShape::kUnderline : CursorShape::kBlock;
+}
+
+std::string SizeNotice(int neededColumns, int neededRows, TerminalSize terminal) {
+  return "Numora Lite needs an " + std::to_string(neededColumns) + "x" + std::to_string(neededRows) +
+         " terminal; this one is " + std::to_string(terminal.columns) + "x" + std::to_string(terminal.rows);
+}
+
+TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
+                            ColourDepth depth) {
+  const ScreenPlacement placement = PlaceScreen(terminal, frame.columns, frame.rows);
+  const bool continues =
+      previous && previous->terminal == terminal && previous->depth == depth && previous->placement == placement;
+  if (!placement.fits) {
+    if (continues) return {std::string{}, std::move(*previous)};
+    return ShowNotice(frame, terminal, depth, placement);
+  }
+
+  const std::vector<ShownCell> cells = ShowFrame(frame, depth);
+  TerminalUpdate update;
+  std::string& out = update.bytes;
+  PresentedScreen& screen = update.presented;
+  if (continues) {
+    screen = std::move(*previous);
+  } else {
+    screen.terminal = terminal;
+    screen.depth = depth;
+    screen.placement = placement;
+    screen.cells.assign(cells.size(), ShownCell{});
+    out += kAutowrapOff;
+    out += kResetAndClear;
+    screen.rendition = Rendition{};
+  }
+
+  CellWriter writer(out, screen);
+  for (int row = 0; row < placement.rows; ++row) {
+    for (int column = 0; column < placement.columns; ++column) {
+      const size_t i = static_cast<size_t>(row) * static_cast<size_t>(placement.columns) + static_cast<size_t>(column);
+      if (!continues || screen.cells[i] != cells[i]) writer.Write(cells, row, column);
+    }
+  }
+  UpdateCursor(out, screen, frame);
+  return update;
+}
+
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, ColourDepth depth) {
+  return RenderUpdate(std::nullopt, frame, terminal, depth);
+}
+
+}  // namespace term

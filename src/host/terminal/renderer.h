@@ -1,0 +1,56 @@
+#pragma once
+// Turns frames into the bytes that update a terminal: only what changed, with the fewest cursor
+// moves and rendition changes. Pure: the caller keeps the presented state between calls.
+//
+// The terminal is assumed to have autowrap off (DECAWM reset) while the screen is ours; a full
+// repaint says so again, so the bottom-right cell can be written.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/terminal/colours.h"
+#include "host/terminal/cursor_moves.h"
+#include "host/terminal/screen_placement.h"
+#include "host/terminal/sgr.h"
+#include "host/terminal/shown_cells.h"
+#include "pc/frame.h"
+
+namespace term {
+
+enum class CursorShape : uint8_t { kBlock, kUnderline };
+
+// What the terminal shows after an update, to diff the next frame against.
+struct PresentedScreen {
+  TerminalSize terminal;
+  ColourDepth depth = ColourDepth::kTrueColour;
+  ScreenPlacement placement;
+  std::vector<ShownCell> cells;  // empty while the too-small notice shows
+  CursorKnowledge cursor;
+  std::optional<Rendition> rendition;
+  std::optional<bool> cursorVisible;
+  std::optional<CursorShape> cursorShape;
+};
+
+struct TerminalUpdate {
+  std::string bytes;
+  PresentedScreen presented;
+};
+
+// Without a previous state (or when the terminal size, colour depth or screen size changed since)
+// the whole terminal is cleared and drawn.
+TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
+                            ColourDepth depth);
+
+// After a resize or when the terminal may have been changed behind our back (SIGCONT).
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, ColourDepth depth);
+
+// Hidden by the flag, by a start line below the end line (a VGA shows nothing then), or when it
+// stands off the screen.
+bool CursorShows(const pc::Frame& frame);
+// Underline when the start line lies in the lower third of the cell, else a block.
+CursorShape ShapeOfCursor(const pc::CursorState& cursor);
+
+// The line shown instead of the screen when the terminal is too small for it.
+std::string SizeNotice(int neededColumns, int neededRows, TerminalSize terminal);
+
+}  // namespace term

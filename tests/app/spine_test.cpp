@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/flush_keyboard.h"
+#include "app/main_sequence.h"
+#include "app/startup.h"
+#include "base/random.h"
+#include "host/headless/session.h"
+#include "pc/bios_keys.h"
+#include "pc/runtime.h"
+#include "support/screen_picture.h"
+
+namespace {
+
+using testing_support::Attributes;
+using testing_support::Picture;
+
+TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
+  for (int keys : {0, 1, 10}) {
+    headless::Session s;
+    for (int i = 0; i < keys; ++i) s.pc.PushKey(*pc::ParseKey(i % 2 ? "F1" : "q"));
+    FlushKeyboard();
+    EXPECT_TRUE(s.pc.Keyboard().Empty()) << keys;
+    EXPECT_EQ(s.pc.Now(), 0) << keys;
+    EXPECT_FALSE(rt::KeyPressed()) << keys;  // no half of an extended key is left
+  }
+}
+
+TEST(Farewell, ANormalEndLeavesTheTwoLinesAndTheUnderlineCursor) {
+  headless::Session s;
+  const auto result = s.Run(RunNumora);
+  EXPECT_TRUE(result.ended);
+  EXPECT_EQ(result.exitCode, 0);
+  const pc::Frame f = s.pc.MakeFrame();
+  const std::string first = "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.";
+  const std::string second = "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud";
+  EXPECT_EQ(Picture(f, 1, 1, 80, 2),
+            first + std::string(80 - first.size(), ' ') + "\n" + second + std::string(10, ' ') + "\n");
+  EXPECT_EQ(Attributes(f, 1, 1, 1, 2), "0E\n07\n");
+  EXPECT_EQ(Attributes(f, static_cast<int>(first.size()), 1, static_cast<int>(first.size()) + 1, 1), "0E07\n");
+  for (int row = 3; row <= 25; ++row) EXPECT_EQ(Picture(f, 1, row, 80, row), std::string(80, ' ') + "\n");
+  EXPECT_EQ(f.cursor.column, 0);
+  EXPECT_EQ(f.cursor.row, 3);
+  EXPECT_FALSE(f.cursor.hidden);
+  EXPECT_EQ(f.cursor.start, 13);
+  EXPECT_EQ(f.cursor.end, 14);
+  EXPECT_EQ(second.size(), 70u);
+}
+
+TEST(MainSequence, SeedsTheGeneratorFromTheTimeOfDay) {
+  auto seedAt = [](uint32_t ms) {
+    pc::MachineConfig config;
+    config.timeOfDayMs = ms;
+    headless::Session s(config);
+    s.Run(RunNumora);
+    return Random.State();
+  };
+  // 13:07:42.56 gives CX = 0D07h, DX = 2A38h
+  EXPECT_EQ(seedAt(((13 * 60 + 7) * 60 + 42) * 1000 + 560), 0x2A380D07u);
+  EXPECT_NE(seedAt(1000), seedAt(1010));
+}
+
+TEST(MainSequence, CtrlBreakDoesNotEndTheProgram) {
+  headless::Session s;
+  s.Run([] {
+    StartUp();
+    rt::SetCheckBreak(false);
+  });
+  s.host.Key(5, pc::BiosKey{0x0000, pc::shift::kCtrl});
+  const auto result = s.Run([] { rt::ReadKey(); });
+  EXPECT_FALSE(result.ended);
+}
+
+}  // namespace
