@@ -290,6 +290,6 @@ Frame Pc::MakeFrame() const {
   return f;
 }
 
-void Pc::Terminate(int code) { throw ProgramEnd{code}; }
+void Pc::Terminate(int code, bool fatal) { throw ProgramEnd{code, fatal}; }
 
 }  // namespace pc

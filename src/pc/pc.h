@@ -22,6 +22,7 @@ namespace pc {
 // Thrown to end the program with an exit code; the host's runner catches it.
 struct ProgramEnd {
   int code = 0;
+  bool fatal = false;  // a fatal error: its line is the last of the standard output
 };
 
 class Pc {
@@ -69,7 +70,7 @@ class Pc {
 
   // The program's end: everything that writes standard output goes through here too.
   void StandardOutput(std::string_view text) { host_.StandardOutput(text); }
-  [[noreturn]] void Terminate(int code);
+  [[noreturn]] void Terminate(int code, bool fatal = false);
 
  private:
   MouseDriver::Place MousePlace() const;

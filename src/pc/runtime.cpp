@@ -46,9 +46,10 @@ void FreeMem(uint8_t* block, uint32_t size) { Machine().GetHeap().Release(block,
 
 void HeapError() {
   WriteLn("Runtime error 203: heap overflow");
-  Halt(203);
+  FatalHalt(203);
 }
 
 void Halt(int code) { Machine().Terminate(code); }
+void FatalHalt(int code) { Machine().Terminate(code, true); }
 
 }  // namespace rt

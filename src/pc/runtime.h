@@ -47,5 +47,7 @@ void FreeMem(uint8_t* block, uint32_t size);
 [[noreturn]] void HeapError();
 
 [[noreturn]] void Halt(int code);
+// Ends the program after a fatal error whose line was just written to the standard output.
+[[noreturn]] void FatalHalt(int code);
 
 }  // namespace rt

@@ -14,7 +14,7 @@ uint8_t suspendedColumn = 1, suspendedRow = 1;
 void ReportScreenError(int number) {
   (void)number;  // only one error exists
   rt::WriteLn("zizOVUV error: Not enough memory to initialize screen");
-  rt::Halt(0);
+  rt::FatalHalt(0);
 }
 
 void Screen::Init() {

@@ -1,0 +1,23 @@
+#pragma once
+// The host's command line; the program itself takes none.
+#include <string>
+#include <vector>
+
+namespace term {
+
+struct Options {
+  bool mono = false;
+  bool noMouse = false;
+  bool mute = false;
+  std::string wavPath;
+  bool help = false;
+  bool version = false;
+  std::string error;  // set when the command line is wrong
+};
+
+// `noColor`: the NO_COLOR environment variable is set (to anything but the empty string).
+Options ParseOptions(const std::vector<std::string>& args, bool noColor);
+std::string Usage();
+std::string VersionText();
+
+}  // namespace term

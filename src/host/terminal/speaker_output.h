@@ -1,0 +1,14 @@
+#pragma once
+// Somewhere the speaker's tones go: an audio device, a WAV file.
+#include <cstdint>
+
+namespace term {
+
+class SpeakerOutput {
+ public:
+  virtual ~SpeakerOutput() = default;
+  // From host time `atUs` the speaker sounds `hertz` (0: silent).
+  virtual void Tone(int64_t atUs, double hertz) = 0;
+};
+
+}  // namespace term

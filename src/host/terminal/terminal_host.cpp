@@ -1,0 +1,148 @@
+#include "host/terminal/terminal_host.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+#include "host/terminal/screen_placement.h"
+#include "host/terminal/signals.h"
+#include "pc/pc.h"
+
+namespace term {
+
+TerminalHost::TerminalHost(int inputFd, int outputFd, ColourDepth depth, TerminalMode& mode, bool mouse)
+    : in_(inputFd), out_(outputFd), depth_(depth), mode_(mode), mouse_(mouse) {
+  size_ = QuerySize();
+}
+
+int64_t TerminalHost::Now() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+TerminalSize TerminalHost::QuerySize() const {
+  winsize ws{};
+  if (::ioctl(out_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return {80, 25};
+  return {ws.ws_col, ws.ws_row};
+}
+
+void TerminalHost::WriteOut(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(out_, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd w{out_, POLLOUT, 0};
+      ::poll(&w, 1, 100);
+      continue;
+    }
+    if (n <= 0) throw HostEnd{0, true};
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+void TerminalHost::Present(const pc::Frame& frame) {
+  lastFrame_ = frame;
+  TerminalUpdate update = RenderUpdate(presented_, frame, size_, depth_);
+  presented_ = std::move(update.presented);
+  if (!update.bytes.empty()) WriteOut(update.bytes);
+}
+
+void TerminalHost::Repaint() {
+  if (!lastFrame_) return;
+  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_);
+  presented_ = std::move(update.presented);
+  WriteOut(update.bytes);
+}
+
+void TerminalHost::Speaker(int64_t at, double hertz) {
+  for (SpeakerOutput* s : speakers_) s->Tone(at, hertz);
+}
+
+void TerminalHost::HandleSignal(int signal) {
+  switch (signal) {
+    case SIGWINCH:
+      size_ = QuerySize();
+      Repaint();
+      return;
+    case SIGCONT:
+      Repaint();
+      return;
+    case SIGTSTP:
+      mode_.Leave();
+      Signals::StopSelf();
+      mode_.Enter(in_, out_, mouse_);
+      size_ = QuerySize();
+      Repaint();
+      return;
+    default:
+      throw HostEnd{signal, false};
+  }
+}
+
+void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+      pc.PushKey(key->key);
+      continue;
+    }
+    const auto& mouse = std::get<MouseEvent>(event);
+    const ScreenPlacement placement = PlaceScreen(size_, 80, pc.Video().Rows());
+    const DriverPosition at = ToDriverPosition(placement, mouse.column, mouse.row);
+    pc.MouseMoveTo(at.x, at.y);
+    const uint8_t bit = mouse.button == MouseButton::kLeft     ? 1
+                        : mouse.button == MouseButton::kRight  ? 2
+                        : mouse.button == MouseButton::kMiddle ? 4
+                                                               : 0;
+    if (mouse.action == MouseAction::kPress) buttons_ |= bit;
+    if (mouse.action == MouseAction::kRelease) buttons_ = static_cast<uint8_t>(buttons_ & ~bit);
+    if (mouse.action != MouseAction::kMove) pc.MouseButtons(buttons_);
+  }
+}
+
+void TerminalHost::ReadInput(pc::Pc& pc) {
+  char buffer[1024];
+  const ssize_t n = ::read(in_, buffer, sizeof buffer);
+  if (n == 0) throw HostEnd{0, true};
+  if (n < 0) {
+    if (errno == EINTR || errno == EAGAIN) return;
+    throw HostEnd{0, true};
+  }
+  Deliver(pc, decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs()));
+}
+
+void TerminalHost::Wait(pc::Pc& pc, int64_t deadline) {
+  for (;;) {
+    const int64_t now = Now();
+    int64_t until = deadline;
+    if (const auto escape = decoder_.NextDeadline()) until = std::min(until, *escape * 1000);
+    if (deadline != pc::kForever && now >= deadline) return;
+    int timeoutMs = -1;
+    if (until != pc::kForever) timeoutMs = static_cast<int>(std::clamp<int64_t>((until - now + 999) / 1000, 0, 60'000));
+    pollfd fds[2] = {{in_, POLLIN, 0}, {Signals::ReadFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, timeoutMs);
+    if (ready < 0 && errno != EINTR) throw HostEnd{0, true};
+    bool news = false;
+    if (ready > 0 && (fds[1].revents & POLLIN)) {
+      while (const int signal = Signals::Next()) HandleSignal(signal);
+      news = true;
+    }
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      ReadInput(pc);
+      news = true;
+    }
+    const auto settled = decoder_.Tick(NowMs());
+    if (!settled.empty()) {
+      Deliver(pc, settled);
+      news = true;
+    }
+    if (news) return;
+  }
+}
+
+}  // namespace term

@@ -1,0 +1,21 @@
+#pragma once
+// Taking the terminal for the program's screen and giving it back exactly as it was.
+#include <string_view>
+
+namespace term {
+
+class TerminalMode {
+ public:
+  // Raw input (no echo, no line editing, no keyboard signals, no flow control, CR kept as 13),
+  // the alternate screen, autowrap off, the cursor hidden, and mouse reporting when asked.
+  bool Enter(int inputFd, int outputFd, bool mouse);
+  // Mouse reporting off, pending input drained, everything given back; `after` is written to
+  // the normal screen once it is back.
+  void Leave(std::string_view after = {});
+  bool Active() const;
+
+  // For signal handlers: gives the terminal back using only async-signal-safe calls.
+  static void EmergencyRestore();
+};
+
+}  // namespace term
