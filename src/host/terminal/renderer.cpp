@@ -132,7 +132,7 @@ bool CursorShows(const pc::Frame& frame) {
 
 CursorShape ShapeOfCursor(const pc::CursorState& cursor) {
   const int height = cursor.cellHeight == 0 ? 16 : cursor.cellHeight;
-  return (cursor.start & 0x1F) * 3 >= height * 2 ? CursorShape::kUnderline : CursorShape::kBlock;
+  return (cursor.start & 0x1F) * 2 > height ? CursorShape::kUnderline : CursorShape::kBlock;
 }
 
 std::string SizeNotice(int neededColumns, int neededRows, TerminalSize terminal) {

@@ -47,7 +47,8 @@ TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, Colour
 // Hidden by the flag, by a start line below the end line (a VGA shows nothing then), or when it
 // stands off the screen.
 bool CursorShows(const pc::Frame& frame);
-// Underline when the start line lies in the lower third of the cell, else a block.
+// Underline when the start line lies below the middle of the cell; a block from there up (a half
+// block included).
 CursorShape ShapeOfCursor(const pc::CursorState& cursor);
 
 // The line shown instead of the screen when the terminal is too small for it.
