@@ -1,0 +1,135 @@
+// The renderer's bytes fed into a real terminal emulator library: what the emulator then shows
+// must be what the PC shows, cell by cell, from a full paint and after each update.
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "host/terminal/cp437.h"
+#include "host/terminal/renderer.h"
+#include "host/terminal/shown_cells.h"
+#include "pc/frame.h"
+
+namespace {
+
+using term::ColourDepth;
+
+struct Emulator {
+  explicit Emulator(int rows, int columns) : vt(vterm_new(rows, columns)) {
+    vterm_set_utf8(vt, 1);
+    screen = vterm_obtain_screen(vt);
+    static VTermScreenCallbacks callbacks{};
+    callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+      if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursorVisible = value->boolean;
+      return 1;
+    };
+    vterm_screen_set_callbacks(screen, &callbacks, this);
+    vterm_screen_reset(screen, 1);
+  }
+  ~Emulator() { vterm_free(vt); }
+  void Feed(const std::string& bytes) { vterm_input_write(vt, bytes.data(), bytes.size()); }
+  VTermScreenCell Cell(int row, int column) const {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen, VTermPos{row, column}, &cell);
+    return cell;
+  }
+  VTerm* vt;
+  VTermScreen* screen;
+  bool cursorVisible = true;
+};
+
+pc::Frame PatternFrame(bool mono) {
+  pc::Frame f;
+  f.monochrome = mono;
+  f.cells.resize(80 * 25 * 2);
+  for (int i = 0; i < 80 * 25; ++i) {
+    f.cells[static_cast<size_t>(i * 2)] = static_cast<uint8_t>(i % 256);
+    f.cells[static_cast<size_t>(i * 2 + 1)] = static_cast<uint8_t>((i / 7) % 256);
+  }
+  if (mono) {
+    static constexpr uint8_t kLevels[4] = {0x00, 0x2A, 0x15, 0x3F};
+    for (int i = 0; i < 256; ++i)
+      for (int c = 0; c < 3; ++c) f.dac[static_cast<size_t>(i * 3 + c)] = kLevels[(i / 8) % 4];
+    f.attributePalette = {0, 8, 8, 8, 8, 8, 8, 8, 0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18};
+  } else {
+    for (int i = 0; i < 64; ++i) {
+      f.dac[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(((i >> 2) & 1) * 0x2A + ((i >> 5) & 1) * 0x15);
+      f.dac[static_cast<size_t>(i * 3 + 1)] = static_cast<uint8_t>(((i >> 1) & 1) * 0x2A + ((i >> 4) & 1) * 0x15);
+      f.dac[static_cast<size_t>(i * 3 + 2)] = static_cast<uint8_t>((i & 1) * 0x2A + ((i >> 3) & 1) * 0x15);
+    }
+    f.attributePalette = {0, 1, 2, 3, 4, 5, 0x14, 7, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+  }
+  f.cursor = {10, 5, 13, 14, false, 16};
+  return f;
+}
+
+bool SameColour(const Emulator& e, VTermColor seen, const term::TerminalColour& wanted) {
+  if (wanted.kind == term::TerminalColour::Kind::kDirect) {
+    vterm_screen_convert_color_to_rgb(e.screen, &seen);
+    return seen.rgb.red == wanted.rgb.r && seen.rgb.green == wanted.rgb.g && seen.rgb.blue == wanted.rgb.b;
+  }
+  return VTERM_COLOR_IS_INDEXED(&seen) && seen.indexed.idx == wanted.index;
+}
+
+// Every cell as the PC shows it; returns the first difference, or an empty string.
+std::string Compare(const Emulator& e, const pc::Frame& frame, ColourDepth depth, int originRow, int originColumn) {
+  const auto cells = term::ShowFrame(frame, depth);
+  for (int row = 0; row < frame.rows; ++row)
+    for (int column = 0; column < frame.columns; ++column) {
+      const term::ShownCell& want = cells[static_cast<size_t>(row * frame.columns + column)];
+      const VTermScreenCell got = e.Cell(row + originRow, column + originColumn);
+      const char32_t glyph = term::IsBlank(want) ? U' ' : term::Cp437ToUnicode(want.character);
+      const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
+      const std::string where = " at row " + std::to_string(row + 1) + " column " + std::to_string(column + 1);
+      if (shown != glyph) return "character" + where;
+      if (!SameColour(e, got.bg, want.style.background)) return "background" + where;
+      if (static_cast<bool>(got.attrs.underline) != want.style.underline) return "underline" + where;
+      if (term::IsBlank(want)) continue;
+      if (!SameColour(e, got.fg, want.style.foreground)) return "foreground" + where;
+      if (static_cast<bool>(got.attrs.bold) != want.style.bold) return "bold" + where;
+      if (static_cast<bool>(got.attrs.blink) != want.style.blink) return "blink" + where;
+    }
+  return {};
+}
+
+TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
+  for (const bool mono : {false, true})
+    for (const ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256, ColourDepth::kAnsi16}) {
+      SCOPED_TRACE(std::to_string(mono) + " " + std::to_string(static_cast<int>(depth)));
+      Emulator e(25, 80);
+      const pc::Frame f = PatternFrame(mono);
+      e.Feed(term::RenderUpdate(std::nullopt, f, {80, 25}, depth).bytes);
+      EXPECT_EQ(Compare(e, f, depth, 0, 0), "");
+      VTermPos cursor;
+      vterm_state_get_cursorpos(vterm_obtain_state(e.vt), &cursor);
+      EXPECT_EQ(cursor.row, 5);
+      EXPECT_EQ(cursor.col, 10);
+      EXPECT_TRUE(e.cursorVisible);
+    }
+}
+
+TEST(RendererInAnEmulator, UpdatesKeepTheEmulatorInStepWithThePc) {
+  std::mt19937 random(7);
+  for (const ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256, ColourDepth::kAnsi16}) {
+    Emulator e(30, 100);  // a larger terminal: the screen is centred
+    pc::Frame f = PatternFrame(false);
+    std::optional<term::PresentedScreen> presented;
+    for (int step = 0; step < 60; ++step) {
+      const int changes = static_cast<int>(random() % 40);
+      for (int i = 0; i < changes; ++i) f.cells[random() % f.cells.size()] = static_cast<uint8_t>(random());
+      if (step % 10 == 9)  // a fade step: the DAC alone changes
+        for (auto& v : f.dac) v = static_cast<uint8_t>(v * 3 / 4);
+      f.cursor.hidden = step % 7 == 3;
+      f.cursor.column = static_cast<uint8_t>(random() % 80);
+      auto update = term::RenderUpdate(presented, f, {100, 30}, depth);
+      presented = update.presented;
+      e.Feed(update.bytes);
+      ASSERT_EQ(Compare(e, f, depth, 2, 10), "") << "step " << step << " depth " << static_cast<int>(depth);
+      EXPECT_EQ(e.cursorVisible, !f.cursor.hidden);
+    }
+  }
+}
+
+}  // namespace
