@@ -223,15 +223,15 @@ void Pc::NotePoll(bool news, bool timed) {
   }
   timedPollSeen_ = timedPollSeen_ || timed;
   if (++emptyPolls_ < kIdlePolls) return;
-  const int64_t deadline = timedPollSeen_ ? NextTickTime() : kForever;
-  emptyPolls_ = 0;
-  timedPollSeen_ = false;
-  WaitUntil(deadline);
+  WaitUntil(timedPollSeen_ ? NextTickTime() : kForever);
 }
 
 void Pc::WaitUntil(int64_t deadline) {
   Present();
   host_.Wait(*this, deadline);
+  // Time has passed: polls before the wait say nothing about idling after it.
+  emptyPolls_ = 0;
+  timedPollSeen_ = false;
 }
 
 void Pc::Delay(uint32_t milliseconds) {
