@@ -4,7 +4,7 @@ BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libvterm-dev tmux clang libclang-rt-14-dev
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean bench
 
 run: build
 	./$(BUILD)/numora
@@ -18,6 +18,15 @@ test: build
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+
+# Not part of the tests: CPU while idle, key latency, bytes against ncurses, the tune's timing.
+bench: build
+	@./tools/install-deps libncurses-dev
+	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_idle_and_latency bench_tune_timing bench_bytes_vs_ncurses
+	./$(BUILD)/bench/bench_idle_and_latency ./$(BUILD)/numora
+	./$(BUILD)/bench/bench_bytes_vs_ncurses
+	./$(BUILD)/bench/bench_tune_timing
 
 deps:
 	@./tools/install-deps $(PACKAGES)
