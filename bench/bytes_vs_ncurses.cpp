@@ -43,9 +43,8 @@ size_t OurBytes(const std::vector<pc::Frame>& frames) {
 }
 
 size_t NcursesBytes(const std::vector<pc::Frame>& frames) {
-  char* buffer = nullptr;
-  size_t size = 0;
-  FILE* out = open_memstream(&buffer, &size);
+  // ncurses writes to the file's descriptor, so the file must have one.
+  FILE* out = std::tmpfile();
   FILE* in = std::fopen("/dev/null", "r");
   SCREEN* screen = newterm("xterm-256color", out, in);
   set_term(screen);
@@ -70,11 +69,11 @@ size_t NcursesBytes(const std::vector<pc::Frame>& frames) {
   }
   endwin();
   std::fflush(out);
-  const size_t total = size;
   delscreen(screen);
+  std::fseek(out, 0, SEEK_END);
+  const auto total = static_cast<size_t>(std::ftell(out));
   std::fclose(out);
   std::fclose(in);
-  std::free(buffer);
   return total;
 }
 
