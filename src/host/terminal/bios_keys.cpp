@@ -9,12 +9,7 @@ constexpr uint16_t Code(unsigned scan, unsigned character) { return static_cast<
 
 pc::BiosKey Make(uint16_t code, Modifiers modifiers) { return {code, ShiftFlags(modifiers)}; }
 
-// The US layout: each printable character's key and whether it is that key's shifted character.
-struct Placement {
-  uint8_t scan = 0;
-  bool shifted = false;
-};
-
+// The US layout: the keys that type characters, with their plain and shifted character.
 struct KeyCaps {
   uint8_t scan;
   char plain;
@@ -34,8 +29,14 @@ constexpr std::array<KeyCaps, 47> kUsKeys = {{
     {0x34, '.', '>'},  {0x35, '/', '?'},
 }};
 
-constexpr std::array<Placement, 128> kUsLayout = [] {
-  std::array<Placement, 128> t{};
+// For each ASCII character, the key that types it and whether Shift is held for it.
+struct TypedBy {
+  uint8_t scan = 0;
+  bool shifted = false;
+};
+
+constexpr std::array<TypedBy, 128> kUsLayout = [] {
+  std::array<TypedBy, 128> t{};
   for (const KeyCaps& k : kUsKeys) {
     t[static_cast<uint8_t>(k.plain)] = {k.scan, false};
     t[static_cast<uint8_t>(k.shifted)] = {k.scan, true};
@@ -147,7 +148,7 @@ std::optional<pc::BiosKey> BiosKeyFor(Key key, Modifiers m) {
 
 std::optional<pc::BiosKey> BiosKeyForCharacter(uint8_t ascii, Modifiers m) {
   if (ascii < 0x20 || ascii > 0x7E) return std::nullopt;
-  const Placement p = kUsLayout[ascii];
+  const TypedBy p = kUsLayout[ascii];
   m.shift = m.shift || p.shifted;
   if (m.alt) {
     const auto code = AltCode(p.scan);
