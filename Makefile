@@ -4,7 +4,11 @@ BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libvterm-dev tmux clang libclang-rt-14-dev
 
-.PHONY: run test build deps clean bench
+FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
+	src/host/terminal/escape_sequences.cpp src/host/terminal/bios_keys.cpp src/host/terminal/cp437.cpp
+FUZZ_SECONDS ?= 20
+
+.PHONY: run test build deps clean bench fuzz fuzz-build
 
 run: build
 	./$(BUILD)/numora
@@ -18,6 +22,18 @@ test: build
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
+
+# The terminal input decoder under libFuzzer: $(FUZZ_SECONDS) seconds in `make test`, longer with
+# `make fuzz FUZZ_SECONDS=600`.
+fuzz-build: deps
+	@mkdir -p $(BUILD)/fuzz
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc $(FUZZ_SOURCES) -o $(BUILD)/fuzz/input_decoder_fuzz
+
+fuzz: fuzz-build
+	@mkdir -p $(BUILD)/fuzz/corpus
+	@./$(BUILD)/fuzz/input_decoder_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)/fuzz/corpus \
+	  > $(BUILD)/fuzz/last.log 2>&1; status=$$?; tail -5 $(BUILD)/fuzz/last.log; exit $$status
 
 # Not part of the tests: CPU while idle, key latency, bytes against ncurses, the tune's timing.
 bench: build
