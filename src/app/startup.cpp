@@ -1,9 +1,14 @@
 #include "app/startup.h"
 
+#include "effects/drive_motor.h"
+#include "music/pitch_table.h"
 #include "pc/pc.h"
 #include "ui/display_info.h"
+#include "ui/keys.h"
+#include "ui/look.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"
+#include "ui/shadows.h"
 
 void StartUp() {
   // The console layer: a display in a graphics mode goes to colour text first.
@@ -11,14 +16,16 @@ void StartUp() {
 
   // The user-interface layer, bottom-up.
   DisplayInfo.Init();
-  // look defaults
+  LookDefaults.Init();  // look defaults
+  LetterCase.Init();
   MouseInput.Init();
   // key input
+  KeyInput.Init();
   MainScreen.Init();
   MainScreen.Create(0, 0, 0);
-  // shadow settings
-  // input colours
+  ShadowSettings.Init();  // shadow settings
+  InputColours.Init();  // input colours
 
-  // drive-motor wait
-  // pitch tables
+  WaitForDriveMotor();  // drive-motor wait
+  BuildPitchTables();  // pitch tables
 }

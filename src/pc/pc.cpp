@@ -89,7 +89,7 @@ void Pc::Intr(uint8_t number, Regs& r) {
       }
       break;
     case 0x33:
-      if (mouse_) NotePoll(mouse_->Call(r, MousePlace()), false);
+      if (mouse_) NotePoll(mouse_->Call(r, MousePlace()), PollKind::kMouse);
       break;
     default:
       break;
@@ -109,7 +109,7 @@ void Pc::KeyboardService(Regs& r) {
     case 0x01:
       if (keyboard_.Empty()) {
         r.set_zf(true);
-        NotePoll(false, false);
+        NotePoll(false, PollKind::kKeyboard);
       } else {
         r.set_zf(false);
         r.ax = keyboard_.Front().code;
@@ -137,7 +137,7 @@ void Pc::DosService(Regs& r) {
       } else if (keyboard_.Empty()) {
         r.set_al(0);
         r.set_zf(true);
-        NotePoll(false, false);
+        NotePoll(false, PollKind::kKeyboard);
       } else {
         const BiosKey key = keyboard_.Pop();
         memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
@@ -199,7 +199,7 @@ uint8_t Pc::PeekByte(uint16_t segment, uint16_t offset) {
   if (IsTimedField(segment, offset)) {
     UpdateTimeFields();
     const uint32_t ticks = memory_.Dword(bda::kSegment, bda::kTickCount);
-    NotePoll(ticks != lastTickSeen_, true);
+    NotePoll(ticks != lastTickSeen_, PollKind::kClock);
     lastTickSeen_ = ticks;
   }
   return memory_.Byte(segment, offset);
@@ -215,23 +215,26 @@ uint32_t Pc::PeekDword(uint16_t segment, uint16_t offset) {
   return low | (static_cast<uint32_t>(memory_.Word(segment, static_cast<uint16_t>(offset + 2))) << 16);
 }
 
-void Pc::NotePoll(bool news, bool timed) {
+void Pc::NotePoll(bool news, PollKind kind) {
   if (news) {
-    emptyPolls_ = 0;
-    timedPollSeen_ = false;
+    idle_.Reset();
     return;
   }
-  timedPollSeen_ = timedPollSeen_ || timed;
-  if (++emptyPolls_ < kIdlePolls) return;
-  WaitUntil(timedPollSeen_ ? NextTickTime() : kForever);
+  if (idle_.EmptyPoll(kind, [this] { return ScreenHash(); })) WaitUntil(idle_.ClockSeen() ? NextTickTime() : kForever);
+}
+
+uint64_t Pc::ScreenHash() const {
+  const uint8_t* cells = memory_.At(video_.TextSegment(), 0);
+  uint64_t hash = 1469598103934665603ull;
+  for (int i = 0; i < video_.Columns() * video_.Rows() * 2; ++i) hash = (hash ^ cells[i]) * 1099511628211ull;
+  return hash;
 }
 
 void Pc::WaitUntil(int64_t deadline) {
   Present();
   host_.Wait(*this, deadline);
   // Time has passed: polls before the wait say nothing about idling after it.
-  emptyPolls_ = 0;
-  timedPollSeen_ = false;
+  idle_.Reset();
 }
 
 void Pc::Delay(uint32_t milliseconds) {

@@ -10,6 +10,7 @@
 #include "pc/console.h"
 #include "pc/frame.h"
 #include "pc/heap.h"
+#include "pc/idle_detector.h"
 #include "pc/host.h"
 #include "pc/keyboard_buffer.h"
 #include "pc/memory.h"
@@ -63,7 +64,7 @@ class Pc {
   bool PushKey(BiosKey key);
   void MouseMoveTo(int x, int y);
   void MouseButtons(uint8_t mask);
-  void NoteInput() { emptyPolls_ = 0; }
+  void NoteInput() { idle_.Reset(); }
 
   Frame MakeFrame() const;
   void Present() { host_.Present(MakeFrame()); }
@@ -75,9 +76,9 @@ class Pc {
  private:
   MouseDriver::Place MousePlace() const;
   void UpdateTimeFields();
-  // Idle detection: `news` false means the poll found nothing new; `timed` marks a poll
-  // whose answer changes with the clock, so the wait ends at the next tick.
-  void NotePoll(bool news, bool timed);
+  // Idle detection: `news` false means the poll found nothing new.
+  void NotePoll(bool news, PollKind kind);
+  uint64_t ScreenHash() const;
   int64_t NextTickTime();
   void KeyboardService(Regs& r);
   void DosService(Regs& r);
@@ -91,8 +92,7 @@ class Pc {
   std::unique_ptr<MouseDriver> mouse_;
   Console console_;
   int64_t timelineEnd_ = 0;
-  int emptyPolls_ = 0;
-  bool timedPollSeen_ = false;
+  IdleDetector idle_;
   uint8_t dosPendingScan_ = 0;
   bool dosPending_ = false;
   uint32_t lastTickSeen_ = 0xFFFFFFFF;

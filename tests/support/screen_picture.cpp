@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/terminal/cp437.h"
+
 namespace testing_support {
 
 std::string Picture(const pc::Frame& frame, int left, int top, int right, int bottom) {
@@ -35,6 +37,45 @@ std::string Picture(pc::Pc& pc, int left, int top, int right, int bottom) {
 
 std::string Attributes(pc::Pc& pc, int left, int top, int right, int bottom) {
   return Attributes(pc.MakeFrame(), left, top, right, bottom);
+}
+
+std::string GlyphPicture(pc::Pc& pc, int left, int top, int right, int bottom) {
+  const pc::Frame frame = pc.MakeFrame();
+  std::string out;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      const uint8_t c = frame.Char(column - 1, row - 1);
+      if (c == 0)
+        out.push_back('.');
+      else
+        out += term::Cp437ToUtf8(c);
+    }
+    out.push_back('\n');
+  }
+  return out;
+}
+
+std::string AttributeLetters(pc::Pc& pc, int left, int top, int right, int bottom,
+                             const std::map<uint8_t, char>& legend) {
+  const pc::Frame frame = pc.MakeFrame();
+  std::string out;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      const auto found = legend.find(frame.Attr(column - 1, row - 1));
+      out.push_back(found == legend.end() ? '?' : found->second);
+    }
+    out.push_back('\n');
+  }
+  return out;
+}
+
+void FillWithPattern(pc::Pc& pc) {
+  uint8_t* cells = pc.Mem().At(pc.Video().TextSegment(), 0);
+  for (int row = 0; row < pc.Video().Rows(); ++row)
+    for (int column = 0; column < 80; ++column, cells += 2) {
+      cells[0] = static_cast<uint8_t>('!' + (column * 7 + row) % 90);
+      cells[1] = static_cast<uint8_t>(1 + (column + row) % 127);
+    }
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

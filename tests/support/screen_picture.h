@@ -1,6 +1,8 @@
 #pragma once
 // Screen regions as text pictures: one line per row, characters as they stand (code page
 // 437 bytes, with '.' for character 0), and attribute maps as two hex digits per cell.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,16 @@ std::string Picture(pc::Pc& pc, int left, int top, int right, int bottom);
 std::string Attributes(pc::Pc& pc, int left, int top, int right, int bottom);
 std::string Picture(const pc::Frame& frame, int left, int top, int right, int bottom);
 std::string Attributes(const pc::Frame& frame, int left, int top, int right, int bottom);
+// The same region as the glyphs a PC shows, in UTF-8 ("┌─┐"), for pictures of line and
+// block characters.
+std::string GlyphPicture(pc::Pc& pc, int left, int top, int right, int bottom);
+// The region's attributes as one letter per cell by a legend ('?' for any attribute not in it),
+// for attribute maps that read like the picture.
+std::string AttributeLetters(pc::Pc& pc, int left, int top, int right, int bottom,
+                             const std::map<uint8_t, char>& legend);
+// Fills the PC's display with cells that all differ from their neighbours in character and
+// attribute, so that a cell copied to or from the wrong place shows.
+void FillWithPattern(pc::Pc& pc);
 // Joins lines with newlines, for writing expected pictures.
 std::string Lines(const std::vector<std::string>& lines);
 

@@ -1,0 +1,21 @@
+#include "pc/idle_detector.h"
+
+namespace pc {
+
+bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash) {
+  if (polls_ == 0) screenAtStart_ = screenHash();
+  ++polls_;
+  waitingKind_ = waitingKind_ || kind != PollKind::kMouse;
+  clockSeen_ = clockSeen_ || kind == PollKind::kClock;
+  if (polls_ < (waitingKind_ ? kPolls : kMousePolls)) return false;
+  const uint64_t now = screenHash();
+  if (now != screenAtStart_) {  // the program drew meanwhile: it is busy
+    Reset();
+    screenAtStart_ = now;
+    polls_ = 1;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pc

@@ -1,0 +1,37 @@
+#pragma once
+// Tells when the program is polling without news, so that the host may block until input
+// or the next tick instead of spinning. Keyboard and clock polls come in waiting loops; mouse
+// status calls also come from drawing (the writer asks where the pointer is), so a streak of
+// mouse polls alone must be much longer, and a screen that changed meanwhile means work, not
+// waiting.
+#include <cstdint>
+#include <functional>
+
+namespace pc {
+
+enum class PollKind { kKeyboard, kMouse, kClock };
+
+class IdleDetector {
+ public:
+  static constexpr int kPolls = 8;
+  static constexpr int kMousePolls = 256;
+
+  // A poll found nothing new. True when the program should now wait.
+  bool EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash);
+  // Input arrived or time passed: start over.
+  void Reset() {
+    polls_ = 0;
+    waitingKind_ = false;
+    clockSeen_ = false;
+  }
+  // The streak read the clock, so the wait should end at the next tick.
+  bool ClockSeen() const { return clockSeen_; }
+
+ private:
+  int polls_ = 0;
+  bool waitingKind_ = false;  // a keyboard or clock poll is in the streak
+  bool clockSeen_ = false;
+  uint64_t screenAtStart_ = 0;
+};
+
+}  // namespace pc
