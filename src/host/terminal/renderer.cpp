@@ -18,6 +18,9 @@ constexpr std::string_view kBlinkingUnderline = "\x1b[3 q";
 
 // Rewriting unchanged cells can beat a jump, but never once the gap is longer than the longest jump.
 constexpr int kLongestUsefulRewrite = 10;
+// A run of equal blank cells at least this long is erased (ECH, in the current background)
+// rather than written.
+constexpr int kShortestErasedRun = 8;
 
 class CellWriter {
  public:
@@ -46,6 +49,23 @@ class CellWriter {
     }
     out_ += Cp437ToUtf8(cell.character);
     screen_.cells[Index(row, column)] = cell;
+    Advance(terminalRow, terminalColumn);
+  }
+
+  // Erases `count` cells from (row, column) in the blank cell's background; the cursor stays.
+  void Erase(const std::vector<ShownCell>& cells, int row, int column, int count) {
+    const int terminalRow = screen_.placement.originRow + row;
+    const int terminalColumn = screen_.placement.originColumn + column;
+    const ShownCell& blank = cells[Index(row, column)];
+    AppendCursorMove(out_, screen_.cursor, terminalRow, terminalColumn);
+    AppendRenditionChange(out_, screen_.rendition, blank.style, true);
+    out_ += "\x1b[" + std::to_string(count) + "X";
+    for (int c = column; c < column + count; ++c) screen_.cells[Index(row, c)] = blank;
+    screen_.cursor = {terminalRow, terminalColumn};
+  }
+
+ private:
+  void Advance(int terminalRow, int terminalColumn) {
     screen_.cursor.row = terminalRow;
     if (terminalColumn + 1 < screen_.terminal.columns) {
       screen_.cursor.column = terminalColumn + 1;
@@ -54,7 +74,6 @@ class CellWriter {
     }
   }
 
- private:
   size_t Index(int row, int column) const {
     return static_cast<size_t>(row) * static_cast<size_t>(screen_.placement.columns) + static_cast<size_t>(column);
   }
@@ -170,7 +189,17 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
   for (int row = 0; row < placement.rows; ++row) {
     for (int column = 0; column < placement.columns; ++column) {
       const size_t i = static_cast<size_t>(row) * static_cast<size_t>(placement.columns) + static_cast<size_t>(column);
-      if (!continues || screen.cells[i] != cells[i]) writer.Write(cells, row, column);
+      if (continues && screen.cells[i] == cells[i]) continue;
+      const ShownCell& cell = cells[i];
+      int run = 1;
+      if (IsBlank(cell) && !cell.style.underline)
+        while (column + run < placement.columns && cells[i + static_cast<size_t>(run)] == cell) ++run;
+      if (run >= kShortestErasedRun) {
+        writer.Erase(cells, row, column, run);
+        column += run - 1;
+      } else {
+        writer.Write(cells, row, column);
+      }
     }
   }
   UpdateCursor(out, screen, frame);

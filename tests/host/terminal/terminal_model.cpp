@@ -111,6 +111,12 @@ void TerminalModel::Csi(std::string_view parameters, std::string_view intermedia
       std::fill(cells_.begin(), cells_.end(), blank);
       break;
     }
+    case 'X': {  // erase characters, in the current background; the cursor stays
+      ModelCell blank;
+      blank.background = pen_.background;
+      for (int c = column_; c < std::min(columns_, column_ + n); ++c) cells_[static_cast<size_t>(row_ * columns_ + c)] = blank;
+      break;
+    }
     default:
       ADD_FAILURE() << "unexpected CSI final " << final;
   }
