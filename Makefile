@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libvterm-dev tmux clang libclang-rt-14-dev
 
 FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
-	src/host/terminal/escape_sequences.cpp src/host/terminal/bios_keys.cpp src/host/terminal/cp437.cpp
+	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/terminal/cp437.cpp
 FUZZ_SECONDS ?= 20
 
 .PHONY: run test build deps clean bench fuzz fuzz-build

@@ -2,10 +2,19 @@
 
 #include <vector>
 
-#include "host/terminal/bios_keys.h"
+#include "pc/keyboard_layout.h"
 #include "host/terminal/cp437.h"
 
 namespace term {
+
+using pc::BiosKeyFor;
+using pc::BiosKeyForByte;
+using pc::BiosKeyForCharacter;
+using pc::BiosKeyForForeignCharacter;
+using pc::BiosKeyForKeypad;
+using pc::FunctionKey;
+using pc::Key;
+using pc::Modifiers;
 namespace {
 
 constexpr int kMissing = -1;

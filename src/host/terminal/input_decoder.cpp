@@ -1,10 +1,19 @@
 #include "host/terminal/input_decoder.h"
 
-#include "host/terminal/bios_keys.h"
+#include "pc/keyboard_layout.h"
 #include "host/terminal/cp437.h"
 #include "host/terminal/escape_sequences.h"
 
 namespace term {
+
+using pc::BiosKeyFor;
+using pc::BiosKeyForByte;
+using pc::BiosKeyForCharacter;
+using pc::BiosKeyForForeignCharacter;
+using pc::BiosKeyForKeypad;
+using pc::FunctionKey;
+using pc::Key;
+using pc::Modifiers;
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;

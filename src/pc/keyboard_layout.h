@@ -6,7 +6,7 @@
 
 #include "pc/frame.h"
 
-namespace term {
+namespace pc {
 
 struct Modifiers {
   bool shift = false;
@@ -48,21 +48,21 @@ enum class Key : uint8_t {
 
 Key FunctionKey(int number);  // 1..12
 
-std::optional<pc::BiosKey> BiosKeyFor(Key key, Modifiers modifiers);
+std::optional<BiosKey> BiosKeyFor(Key key, Modifiers modifiers);
 
 // A printable ASCII character (20h..7Eh) as typed: its shifted form implies Shift.
-std::optional<pc::BiosKey> BiosKeyForCharacter(uint8_t ascii, Modifiers modifiers);
+std::optional<BiosKey> BiosKeyForCharacter(uint8_t ascii, Modifiers modifiers);
 
 // A byte a terminal sends for a key: control codes (Ctrl+letter, Enter, Tab, Backspace, Esc,
 // Ctrl+\ ...), DEL, or a printable character; `alt` when it came with an ESC prefix or as 8-bit meta.
-std::optional<pc::BiosKey> BiosKeyForByte(uint8_t byte, bool alt);
+std::optional<BiosKey> BiosKeyForByte(uint8_t byte, bool alt);
 
 // A key of the numeric keypad in application mode ('0'..'9', '*', '+', '-', '.', '/'), NumLock on.
-std::optional<pc::BiosKey> BiosKeyForKeypad(char key, Modifiers modifiers);
+std::optional<BiosKey> BiosKeyForKeypad(char key, Modifiers modifiers);
 
 // A character of code page 437 that is not on the keyboard: scan code 0.
-pc::BiosKey BiosKeyForForeignCharacter(uint8_t cp437);
+BiosKey BiosKeyForForeignCharacter(uint8_t cp437);
 
 uint8_t ShiftFlags(Modifiers modifiers);
 
-}  // namespace term
+}  // namespace pc

@@ -1,13 +1,13 @@
-#include "host/terminal/bios_keys.h"
+#include "pc/keyboard_layout.h"
 
 #include <array>
 
-namespace term {
+namespace pc {
 namespace {
 
 constexpr uint16_t Code(unsigned scan, unsigned character) { return static_cast<uint16_t>(scan << 8 | character); }
 
-pc::BiosKey Make(uint16_t code, Modifiers modifiers) { return {code, ShiftFlags(modifiers)}; }
+BiosKey Make(uint16_t code, Modifiers modifiers) { return {code, ShiftFlags(modifiers)}; }
 
 // The US layout: the keys that type characters, with their plain and shifted character.
 struct KeyCaps {
@@ -109,7 +109,7 @@ uint8_t ShiftFlags(Modifiers modifiers) {
 
 Key FunctionKey(int number) { return static_cast<Key>(static_cast<int>(Key::kF1) + number - 1); }
 
-std::optional<pc::BiosKey> BiosKeyFor(Key key, Modifiers m) {
+std::optional<BiosKey> BiosKeyFor(Key key, Modifiers m) {
   // The BIOS looks at Alt first, then Ctrl, then Shift.
   switch (key) {
     case Key::kEnter:
@@ -146,7 +146,7 @@ std::optional<pc::BiosKey> BiosKeyFor(Key key, Modifiers m) {
   return Make(grey.plain, m);
 }
 
-std::optional<pc::BiosKey> BiosKeyForCharacter(uint8_t ascii, Modifiers m) {
+std::optional<BiosKey> BiosKeyForCharacter(uint8_t ascii, Modifiers m) {
   if (ascii < 0x20 || ascii > 0x7E) return std::nullopt;
   const TypedBy p = kUsLayout[ascii];
   m.shift = m.shift || p.shifted;
@@ -165,7 +165,7 @@ std::optional<pc::BiosKey> BiosKeyForCharacter(uint8_t ascii, Modifiers m) {
   return Make(Code(p.scan, static_cast<uint8_t>(character)), m);
 }
 
-std::optional<pc::BiosKey> BiosKeyForByte(uint8_t byte, bool alt) {
+std::optional<BiosKey> BiosKeyForByte(uint8_t byte, bool alt) {
   Modifiers m;
   m.alt = alt;
   switch (byte) {
@@ -196,7 +196,7 @@ std::optional<pc::BiosKey> BiosKeyForByte(uint8_t byte, bool alt) {
   }
 }
 
-std::optional<pc::BiosKey> BiosKeyForKeypad(char key, Modifiers m) {
+std::optional<BiosKey> BiosKeyForKeypad(char key, Modifiers m) {
   if (m.alt || m.ctrl) return std::nullopt;
   static constexpr std::array<uint8_t, 10> kDigitScans = {0x52, 0x4F, 0x50, 0x51, 0x4B,
                                                           0x4C, 0x4D, 0x47, 0x48, 0x49};
@@ -211,6 +211,6 @@ std::optional<pc::BiosKey> BiosKeyForKeypad(char key, Modifiers m) {
   }
 }
 
-pc::BiosKey BiosKeyForForeignCharacter(uint8_t cp437) { return {cp437, 0}; }
+BiosKey BiosKeyForForeignCharacter(uint8_t cp437) { return {cp437, 0}; }
 
-}  // namespace term
+}  // namespace pc
