@@ -1,4 +1,45 @@
 #include "app/main_menu.h"
 
-// Drawn here once its screen exists.
-void MainMenu() {}
+#include "app/about_box.h"
+#include "app/app_state.h"
+#include "app/exit_prompt.h"
+#include "app/picks.h"
+#include "ui/menus.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr uint16_t kAbout = 1, kPickEm = 2, kQuit = 99;
+constexpr uint16_t kNoHotKey = 0;
+
+void AddTheItems(Menu& menu) {
+  menu.Add("");
+  menu.AddItem("About", kAbout, kNoHotKey, "About this Program.", nullptr);
+  menu.Add("-");
+  menu.AddItem("Pick 'Em", kPickEm, kNoHotKey, "Have Numora Lite Work its Magic.", nullptr);
+  menu.Add("-");
+  menu.AddItem("Quit", kQuit, kNoHotKey, "Return to your girly-man operating system.", nullptr);
+}
+
+}  // namespace
+
+void MainMenu() {
+  Menu menu;
+  menu.Init();
+  AddTheItems(menu);
+  menu.SetPosition(0, 4);         // centred across the screen, top frame row 4
+  menu.SetDescriptionAt(20, 25);  // on the title screen's bottom bar, after the product's name
+  menu.SetActive(1);
+  menu.Window()->SetCloseBox(false);
+  menu.SetAllowEsc(false);  // only the exit prompt ends the menu
+  menu.SetStyleAndTitle(1, " Main Menu ");
+  do {
+    switch (static_cast<uint8_t>(menu.Activate())) {
+      case kAbout: AboutBox(); break;
+      case kPickEm: LotteryPicks(); break;
+      case kQuit: ExitPrompt(); break;
+      default: break;
+    }
+  } while (!QuitRequested);
+  menu.Done();
+}

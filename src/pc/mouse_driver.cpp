@@ -69,7 +69,7 @@ bool MouseDriver::Call(Regs& r, const Place& place) {
       reportedX_ = x_;
       reportedY_ = y_;
       reportedDown_ = down_;
-      return news || down_ != 0;
+      return news;
     }
     case 0x0005:
     case 0x0006: {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/farewell.h"
 #include "app/flush_keyboard.h"
 #include "app/main_sequence.h"
 #include "app/startup.h"
@@ -8,6 +9,7 @@
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -25,11 +27,13 @@ TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
   }
 }
 
-TEST(Farewell, ANormalEndLeavesTheTwoLinesAndTheUnderlineCursor) {
+TEST(Farewell, LeavesTheTwoLinesAndTheUnderlineCursor) {
   headless::Session s;
-  const auto result = s.Run(RunNumora);
-  EXPECT_TRUE(result.ended);
-  EXPECT_EQ(result.exitCode, 0);
+  StartUp();
+  MainScreen.Clear(0x1F, 'x');
+  MainScreen.HideCursor();
+  Farewell();
+  MainScreen.RestoreCursor();
   const pc::Frame f = s.pc.MakeFrame();
   const std::string first = "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.";
   const std::string second = "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud";

@@ -15,10 +15,10 @@ check() {  # name, condition result
   if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi
 }
 
-# Waits until the pane shows the text, or about five seconds have passed.
+# Waits until the pane shows the text, or about ten seconds have passed.
 wait_for() {
   i=0
-  while [ $i -lt 100 ]; do
+  while [ $i -lt 200 ]; do
     t capture-pane -p -t e2e | grep -qF -- "$1" && return 0
     sleep 0.05
     i=$((i + 1))
@@ -35,13 +35,72 @@ start() {  # extra arguments for numora
   t send-keys -t e2e "stty -g > $work/before; $numora $* ; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
 }
 
-# A normal end: the farewell stays on the normal screen, the terminal as it was.
-start
-wait_for DONE; check "program ends by itself" $?
+key() { t send-keys -t e2e "$@"; }
+click() {  # column row, 1-based, as an SGR mouse report
+  t send-keys -t e2e -l "$(printf '\033[<0;%d;%dM' "$1" "$2")"
+  sleep 0.05
+  t send-keys -t e2e -l "$(printf '\033[<0;%d;%dm' "$1" "$2")"
+}
+shows() { wait_for "$1"; check "$2" $?; }
+
+# Every screen by the keyboard, the picks window moved with Ctrl+F5 and the arrows.
+start --mute
+shows "Home of ZiduroDevi" "splash screen"
+key Space
+shows " Main Menu " "main menu"
+key Enter
+shows " About Numora " "about box"
+key Enter
+key Down Enter
+shows " Your Lottery Numbers " "picks window"
+t capture-pane -p -t e2e | grep -q "^.\{14\}┌─\[■\]" ; check "picks window at column 15" $?
+key C-F5 Right Right Enter
+sleep 0.3
+t capture-pane -p -t e2e | grep -q "^.\{16\}┌─\[■\]" ; check "picks window moved two columns" $?
+key Enter Down Enter
+shows "Are you sure you want to exit?" "exit prompt"
+key Enter
+shows " Save the Quorvas " "environmental message"
+key Enter
+wait_for DONE; check "program ends" $?
 t capture-pane -p -t e2e > "$work/screen"
 grep -q "Hey, thanks for using Numora Lite, Megabloom Edition v1.0." "$work/screen"; check "farewell stays" $?
 grep -q "EXIT=0" "$work/screen"; check "exit status 0" $?
 cmp -s "$work/before" "$work/after"; check "terminal modes restored" $?
+
+# The same by the mouse.
+start --mute
+shows "Home of ZiduroDevi" "splash screen (mouse run)"
+key Space
+shows " Main Menu " "main menu (mouse run)"
+click 36 6
+shows " About Numora " "about box by a click"
+click 38 16
+sleep 0.3
+click 36 8
+shows " Your Lottery Numbers " "picks window by a click"
+click 18 10
+sleep 0.3
+click 36 10
+shows "Are you sure you want to exit?" "exit prompt by a click"
+click 30 13
+shows " Save the Quorvas " "environmental message (mouse run)"
+click 38 19
+wait_for DONE; check "program ends (mouse run)" $?
+t capture-pane -p -t e2e > "$work/screen"
+grep -q "EXIT=0" "$work/screen" && grep -q "Hey, thanks" "$work/screen"; check "farewell and status 0 (mouse run)" $?
+cmp -s "$work/before" "$work/after"; check "terminal modes restored (mouse run)" $?
+
+# SIGTERM in the main menu: the terminal is given back and the status tells the signal.
+start --mute
+shows "Home of ZiduroDevi" "splash screen (signal run)"
+key Space
+shows " Main Menu " "main menu (signal run)"
+pkill -TERM -f "^$numora --mute" ; check "signal sent" $?
+wait_for DONE; t capture-pane -p -t e2e > "$work/screen"
+grep -q "EXIT=143" "$work/screen"; check "SIGTERM: status 143" $?
+cmp -s "$work/before" "$work/after"; check "SIGTERM: terminal modes restored" $?
+t display -p -t e2e '#{alternate_on}' | grep -q 0; check "SIGTERM: alternate screen left" $?
 
 # Options.
 start --version

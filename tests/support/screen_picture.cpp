@@ -40,7 +40,10 @@ std::string Attributes(pc::Pc& pc, int left, int top, int right, int bottom) {
 }
 
 std::string GlyphPicture(pc::Pc& pc, int left, int top, int right, int bottom) {
-  const pc::Frame frame = pc.MakeFrame();
+  return GlyphPicture(pc.MakeFrame(), left, top, right, bottom);
+}
+
+std::string GlyphPicture(const pc::Frame& frame, int left, int top, int right, int bottom) {
   std::string out;
   for (int row = top; row <= bottom; ++row) {
     for (int column = left; column <= right; ++column) {
@@ -57,7 +60,11 @@ std::string GlyphPicture(pc::Pc& pc, int left, int top, int right, int bottom) {
 
 std::string AttributeLetters(pc::Pc& pc, int left, int top, int right, int bottom,
                              const std::map<uint8_t, char>& legend) {
-  const pc::Frame frame = pc.MakeFrame();
+  return AttributeLetters(pc.MakeFrame(), left, top, right, bottom, legend);
+}
+
+std::string AttributeLetters(const pc::Frame& frame, int left, int top, int right, int bottom,
+                             const std::map<uint8_t, char>& legend) {
   std::string out;
   for (int row = top; row <= bottom; ++row) {
     for (int column = left; column <= right; ++column) {

@@ -23,6 +23,10 @@ std::string GlyphPicture(pc::Pc& pc, int left, int top, int right, int bottom);
 // for attribute maps that read like the picture.
 std::string AttributeLetters(pc::Pc& pc, int left, int top, int right, int bottom,
                              const std::map<uint8_t, char>& legend);
+// The same two of a frame the PC handed its host, such as one noted while a program waited.
+std::string GlyphPicture(const pc::Frame& frame, int left, int top, int right, int bottom);
+std::string AttributeLetters(const pc::Frame& frame, int left, int top, int right, int bottom,
+                             const std::map<uint8_t, char>& legend);
 // Fills the PC's display with cells that all differ from their neighbours in character and
 // attribute, so that a cell copied to or from the wrong place shows.
 void FillWithPattern(pc::Pc& pc);

@@ -16,6 +16,16 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A comment runs from a '#' that starts a word; other '#' are sharps.
+std::string WithoutComment(const std::string& line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == '#' && (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1])))) {
+      return line.substr(0, at);
+    }
+  }
+  return line;
+}
+
 int ParseNumber(const std::string& word, int line) {
   if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) {
     throw ScoreError(line, "expected a number, found '" + word + "'");
@@ -61,8 +71,7 @@ class Parser {
     std::string raw;
     while (std::getline(in, raw)) {
       ++line_;
-      const std::string content = raw.substr(0, raw.find('#'));
-      const auto words = Words(content);
+      const auto words = Words(WithoutComment(raw));
       if (words.empty()) continue;
       if (table_) {
         ReadTableLine(words);
@@ -178,18 +187,22 @@ class Parser {
     state_.groupsInBar = 0;
   }
 
-  // PITCH/DUR, PITCH/DUR- (held into the next event), r/DUR (silence), _/DUR (chord alone)
+  // PITCH/DUR, r/DUR (silence), _/DUR (the chord alone); after the duration, '-' holds the
+  // note into the next event and "'" detaches it by one silent group, whatever the gap.
   void ReadEvent(const std::string& token) {
     const auto slash = token.find('/');
     if (slash == std::string::npos) throw ScoreError(line_, "cannot read '" + token + "'");
     const std::string what = token.substr(0, slash);
     std::string duration = token.substr(slash + 1);
-    const bool held = !duration.empty() && duration.back() == '-';
-    if (held) duration.pop_back();
+    int silentGroups = state_.gap;
+    if (!duration.empty() && (duration.back() == '-' || duration.back() == '\'')) {
+      silentGroups = duration.back() == '-' ? 0 : 1;
+      duration.pop_back();
+    }
 
     Event event;
     event.groups = ParseDuration(duration, line_);
-    event.silentGroups = held ? 0 : state_.gap;
+    event.silentGroups = silentGroups;
     event.restOctaves = state_.restOctaves;
     event.line = line_;
     if (what == "r") {

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_sequence.h"
+#include "app/farewell.h"
+#include "app/startup.h"
 #include "host/headless/session.h"
+#include "ui/screen.h"
 
 namespace {
 
 TEST(FinalScreen, TheFarewellLeavesItsLinesColouredAndThePromptBelow) {
   headless::Session s;
-  s.Run(RunNumora);
+  StartUp();
+  Farewell();
+  MainScreen.RestoreCursor();
   const std::string text = term::FinalScreenText(s.pc.MakeFrame(), term::ColourDepth::kTrueColour);
   const std::string yellow = "38;2;255;255;85", grey = "38;2;170;170;170";
   const size_t first = text.find("Hey, thanks");

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/about_box.h"
+#include "app/app_state.h"
+#include "app/exit_prompt.h"
+#include "app/startup.h"
+#include "host/headless/session.h"
+#include "support/dialog_script.h"
+#include "support/screen_picture.h"
+#include "ui/look.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+
+namespace {
+
+using testing_support::AttributeLetters;
+using testing_support::Attributes;
+using testing_support::GlyphPicture;
+using testing_support::Lines;
+using testing_support::Picture;
+
+// A started PC with the window colours the title screen leaves, every cell a '.' in light grey
+// on black, and the pointer parked in the top-right corner.
+struct Bench {
+  Bench() {
+    StartUp();
+    LookDefaults.SetWindowColours(25, 31, 26, 26);
+    MainScreen.Clear(0x07, '.');
+    s.pc.MouseMoveTo(79 * 8, 0);
+    QuitRequested = false;
+  }
+
+  // Runs `screen` on `steps`, with the region's glyphs and attribute letters taken at 500 ms.
+  bool Run(const std::function<void()>& screen, const std::vector<std::string>& steps, int left = 1, int top = 1,
+           int right = 1, int bottom = 1, const std::map<uint8_t, char>& legend = {}) {
+    s.host.Call(500, [=, this](pc::Pc& pc) {
+      shown = GlyphPicture(pc, left, top, right, bottom) + AttributeLetters(pc, left, top, right, bottom, legend);
+    });
+    const int64_t end = testing_support::ScriptSteps(s.host, steps);
+    testing_support::KeepScriptAlive(s.host, end);
+    return !s.Run(screen).stalled;
+  }
+
+  std::string Everything() { return Picture(s.pc, 1, 1, 80, 25) + Attributes(s.pc, 1, 1, 80, 25); }
+
+  headless::Session s;
+  std::string shown;
+};
+
+TEST(AboutBox, ShowsTheProgramsNameEditionAndNoticeInAGreyBoxFortyTwoColumnsWide) {
+  Bench bench;
+  // The buttons' shadow is black on light grey, the body's colour; only its characters show.
+  const std::map<uint8_t, char> legend = {{0x07, '.'}, {112, ' '}, {122, 'x'}, {47, 'F'}, {46, 'h'}};
+  EXPECT_TRUE(bench.Run(AboutBox, {"Enter"}, 18, 5, 63, 19, legend));
+  EXPECT_EQ(bench.shown, Lines({
+                             "..............................................",
+                             ".┌─[■]───────── About Numora ─────────────┐...",
+                             ".│                                        │...",
+                             ".│                                        │...",
+                             ".│              Numora Lite               │...",
+                             ".│ ZiduroDevi's Lottery Number Generator  │...",
+                             ".│        Megabloom Edition, v1.0         │...",
+                             ".│                                        │...",
+                             ".│   Copyright (c) 1994-1995 ZiduroDevi   │...",
+                             ".│          All Rights Reserved.          │...",
+                             ".│                                        │...",
+                             ".│                  OK  ▄                 │...",
+                             ".│                 ▀▀▀▀▀▀                 │...",
+                             ".└────────────────────────────────────────┘...",
+                             "..............................................",
+                         }) + Lines({
+                             "..............................................",
+                             ".   x                                      ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             ".                 FFhFFF                   ...",
+                             ".                                          ...",
+                             ".                                          ...",
+                             "..............................................",
+                         }));
+}
+
+TEST(AboutBox, EndsOnEnterEscItsHotkeyOrAClickOnOkOrTheCloseBoxLeavingTheScreenAsItWas) {
+  for (const char* step : {"Enter", "Esc", "o", "O", "click 38,16", "click 22,6"}) {
+    Bench bench;
+    MainScreen.WriteAt(30, 12, 0x1E, "what lies under the box");
+    const std::string before = bench.Everything();
+    SCOPED_TRACE(step);
+    EXPECT_TRUE(bench.Run(AboutBox, {step}));
+    MouseInput.Hide();
+    EXPECT_EQ(bench.Everything(), before);
+  }
+}
+
+TEST(ExitPrompt, AsksInABlueBoxWithExitFocusedAndNoCloseBox) {
+  Bench bench;
+  const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {31, ' '}, {26, 'c'},
+                                          {47, 'F'},   {32, 'n'}, {0x10, 's'}};
+  EXPECT_TRUE(bench.Run(ExitPrompt, {"Esc"}, 18, 8, 63, 16, legend));
+  EXPECT_EQ(bench.shown, Lines({
+                             "..............................................",
+                             ".┌─────────── Exit Numora Lite────────────┐...",
+                             ".│                                        │...",
+                             ".│     Are you sure you want to exit?     │...",
+                             ".│                                        │...",
+                             ".│         Exit  ▄        Cancel ▄        │...",
+                             ".│        ▀▀▀▀▀▀▀▀        ▀▀▀▀▀▀▀▀        │...",
+                             ".└────────────────────────────────────────┘...",
+                             "..............................................",
+                         }) + Lines({
+                             "..............................................",
+                             ".bbbbbbbbbbbbcccccccccccccccccbbbbbbbbbbbbb...",
+                             ".b                                        b...",
+                             ".b                                        b...",
+                             ".b                                        b...",
+                             ".b       FFFFFFFFs       nnnnnnnns        b...",
+                             ".b        ssssssss        ssssssss        b...",
+                             ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb...",
+                             "..............................................",
+                         }));
+}
+
+TEST(ExitPrompt, OnlyItsExitButtonRequestsTheQuit) {
+  struct Case {
+    std::vector<std::string> script;
+    bool quitBefore, quitAfter;
+  };
+  const Case cases[] = {
+      {{"Enter"}, false, true},
+      {{"click 30,13"}, false, true},
+      {{"e", "x", "c", "Enter"}, false, true},  // letters do nothing
+      {{"click 22,9", "Enter"}, false, true},   // no close box: the top line only moves the window
+      {{"Tab", "Enter"}, false, false},
+      {{"Shift+Tab", "Enter"}, false, false},
+      {{"click 46,13"}, false, false},
+      {{"Esc"}, false, false},
+      {{"F10"}, false, false},
+      {{"Esc"}, true, true},
+  };
+  for (const Case& c : cases) {
+    Bench bench;
+    const std::string before = bench.Everything();
+    QuitRequested = c.quitBefore;
+    SCOPED_TRACE(::testing::PrintToString(c.script));
+    EXPECT_TRUE(bench.Run(ExitPrompt, c.script));
+    EXPECT_EQ(QuitRequested, c.quitAfter);
+    MouseInput.Hide();
+    EXPECT_EQ(bench.Everything(), before);
+  }
+  QuitRequested = false;
+}
+
+}  // namespace

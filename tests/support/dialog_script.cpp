@@ -1,0 +1,44 @@
+#include "support/dialog_script.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+// Short against the gaps of a script, long enough that an idle program costs little.
+constexpr int64_t kKeepAliveStepMs = 10;
+}  // namespace
+
+int64_t ScriptSteps(headless::HeadlessHost& host, const std::vector<std::string>& steps) {
+  int64_t at = 1000;
+  for (const std::string& step : steps) {
+    char verb[16] = {};
+    int column = 0, row = 0;
+    if (std::sscanf(step.c_str(), "%15s %d,%d", verb, &column, &row) == 3) {
+      const std::string what = verb;
+      if (what == "click") {
+        host.Click(at, column, row);
+      } else if (what == "double") {
+        host.Click(at, column, row, 20);
+        host.Click(at + 40, column, row, 20);
+      } else if (what == "right") {
+        host.MouseMove(at, column, row);
+        host.MouseButtons(at, 2);
+        host.MouseButtons(at + 30, 0);
+      } else {
+        throw std::invalid_argument("no such mouse step: " + step);
+      }
+    } else {
+      host.Key(at, step);
+    }
+    at += 1000;
+  }
+  return at;
+}
+
+void KeepScriptAlive(headless::HeadlessHost& host, int64_t untilMs) {
+  for (int64_t at = kKeepAliveStepMs; at <= untilMs; at += kKeepAliveStepMs) host.Call(at, [](pc::Pc&) {});
+}
+
+}  // namespace testing_support
