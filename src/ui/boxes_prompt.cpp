@@ -29,7 +29,8 @@ uint8_t PromptBox::Run() {
   SetMinimumWidth(static_cast<uint8_t>(buttonCount_ + 1 + sum));
   Layout();
 
-  // The faces spread evenly over the width, with the room left over shared out between them.
+  // The room the faces leave is shared out before, between and after them; at least a column, so
+  // that no face lands on the frame of a box too narrow for its buttons.
   const int gap = std::max((OuterWidth() - sum) / (buttonCount_ + 1), 1);
   std::array<std::optional<Button>, kMaxButtons> faces;
   int column = gap;

@@ -62,8 +62,7 @@ uint16_t TKeyInput::ClickCode() const {
   return kByMask[mask];
 }
 
-uint16_t TKeyInput::MouseEvent(bool left, bool middle, bool right, uint32_t tick) {
-  (void)middle;
+uint16_t TKeyInput::MouseEvent(bool left, bool right, uint32_t tick) {
   uint16_t code = 0;
   // Signed: across the count's reset at midnight the time comes out negative, a repeat.
   const double sincePrevious = static_cast<int32_t>(tick - previousMouseTick) / kTicksPerSecond * 1000.0;
@@ -105,7 +104,7 @@ uint16_t TKeyInput::GetKey() {
       MouseInput.Status(left, middle, right, column, row);
       if (left || middle || right) {
         event = true;
-        code = MouseEvent(left, middle, right, tick);
+        code = MouseEvent(left, right, tick);
       }
       // Every pass, so that clicks made while nobody waited are not taken for new ones.
       ClearMouseCounters();

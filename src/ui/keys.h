@@ -53,7 +53,7 @@ class TKeyInput {
   static constexpr uint32_t DoubleClickWait = 100;
 
  private:
-  uint16_t MouseEvent(bool left, bool middle, bool right, uint32_t tick);
+  uint16_t MouseEvent(bool left, bool right, uint32_t tick);
   uint16_t ClickCode() const;
   static uint16_t ReadKeyboard();
 

@@ -92,7 +92,30 @@ void MovableWindow::FilterEvent(uint16_t& code, uint8_t& column, uint8_t& row) {
 
 void MovableWindow::Destroy(bool release) { FramedWindow::Destroy(release); }
 
+void MovableWindow::TakeShadowOff(Screen& background) const {
+  Repaint(background, savedLeft_, savedTop_, savedRight_, top_ - 1);
+  Repaint(background, savedLeft_, bottom_ + 1, savedRight_, savedBottom_);
+  Repaint(background, savedLeft_, top_, left_ - 1, bottom_);
+  Repaint(background, right_ + 1, top_, savedRight_, bottom_);
+}
+
+void MovableWindow::MoveFrameBy(int dx, int dy, const uint8_t* image, Screen& background) {
+  // Each axis is judged by itself: a step past a bound is refused on that axis only.
+  if (left_ + dx < moveBoundLeft_ || right_ + dx > moveBoundRight_) dx = 0;
+  if (top_ + dy < moveBoundTop_ || bottom_ + dy > moveBoundBottom_) dy = 0;
+  left_ = static_cast<int8_t>(left_ + dx);
+  right_ = static_cast<int8_t>(right_ + dx);
+  top_ = static_cast<int8_t>(top_ + dy);
+  bottom_ = static_cast<int8_t>(bottom_ + dy);
+  const Rect previous{savedLeft_, savedTop_, savedRight_, savedBottom_};
+  ComputeSavedArea();
+  MouseInput.Hide();
+  RestoreRect(left_, top_, right_, bottom_, image);
+  RepaintUncovered(background, previous, {left_, top_, right_, bottom_});
+}
+
 void MovableWindow::DragMove(bool byMouse, uint8_t column, uint8_t row) {
+  if (!Shown()) return;  // nothing on the screen to move
   const int w = right_ - left_ + 1, h = bottom_ - top_ + 1;
   const auto imageBytes = static_cast<uint32_t>(std::max(w * h * 2, 0));
   const auto screenBytes = static_cast<uint32_t>(MainScreen.Width() * MainScreen.Depth() * 2);
@@ -116,19 +139,11 @@ void MovableWindow::DragMove(bool byMouse, uint8_t column, uint8_t row) {
 
   uint8_t* image = rt::GetMem(imageBytes);
   SaveRect(left_, top_, right_, bottom_, image);
+  TakeShadowOff(background);  // no shadow while the window moves
 
-  // No shadow while the window moves.
-  const Rect saved{savedLeft_, savedTop_, savedRight_, savedBottom_};
-  Repaint(background, saved.left, saved.top, saved.right, top_ - 1);
-  Repaint(background, saved.left, bottom_ + 1, saved.right, saved.bottom);
-  Repaint(background, saved.left, top_, left_ - 1, bottom_);
-  Repaint(background, right_ + 1, top_, saved.right, bottom_);
-
-  int previousColumn = column, previousRow = row;
-  if (!byMouse) previousColumn = previousRow = kKeyboardOrigin;
+  int previousColumn = byMouse ? column : kKeyboardOrigin, previousRow = byMouse ? row : kKeyboardOrigin;
   for (;;) {
-    int newColumn = previousColumn, newRow = previousRow;
-    bool moving = false;
+    int newColumn = kKeyboardOrigin, newRow = kKeyboardOrigin;
     if (byMouse) {
       MouseInput.Show();
       bool leftDown = false, middle = false, right = false;
@@ -137,9 +152,9 @@ void MovableWindow::DragMove(bool byMouse, uint8_t column, uint8_t row) {
       if (!leftDown) break;
       newColumn = pointerColumn;
       newRow = pointerRow;
-      moving = true;
     } else {
-      previousColumn = previousRow = newColumn = newRow = kKeyboardOrigin;
+      // Only the step of each key counts.
+      previousColumn = previousRow = kKeyboardOrigin;
       KeyInput.GetKey();
       switch (KeyInput.LastKey()) {
         case KeyUp: --newRow; break;
@@ -148,22 +163,10 @@ void MovableWindow::DragMove(bool byMouse, uint8_t column, uint8_t row) {
         case KeyLeft: --newColumn; break;
         default: break;
       }
-      moving = true;
     }
-    if (moving && (newColumn != previousColumn || newRow != previousRow)) {
-      // Each axis is judged by itself: a step past a bound is refused on that axis only.
-      int dx = newColumn - previousColumn, dy = newRow - previousRow;
-      if (left_ + dx < moveBoundLeft_ || right_ + dx > moveBoundRight_) dx = 0;
-      if (top_ + dy < moveBoundTop_ || bottom_ + dy > moveBoundBottom_) dy = 0;
-      left_ = static_cast<int8_t>(left_ + dx);
-      right_ = static_cast<int8_t>(right_ + dx);
-      top_ = static_cast<int8_t>(top_ + dy);
-      bottom_ = static_cast<int8_t>(bottom_ + dy);
-      const Rect previous{savedLeft_, savedTop_, savedRight_, savedBottom_};
-      ComputeSavedArea();
-      MouseInput.Hide();
-      RestoreRect(left_, top_, right_, bottom_, image);
-      RepaintUncovered(background, previous, {left_, top_, right_, bottom_});
+    if (newColumn != previousColumn || newRow != previousRow) {
+      MoveFrameBy(newColumn - previousColumn, newRow - previousRow, image, background);
+      // Also on an axis whose step was refused.
       previousColumn = newColumn;
       previousRow = newRow;
     }
@@ -183,6 +186,7 @@ void MovableWindow::DragMove(bool byMouse, uint8_t column, uint8_t row) {
   if (rt::MaxAvail() < size) ReportWindowError(1);
   savedImage_ = rt::GetMem(size);
   savedImageSize_ = static_cast<int32_t>(size);
+  // From the background, so that a later Hide puts back what the window covers now.
   TakeFrom(background, {savedLeft_, savedTop_, savedRight_, savedBottom_}, savedImage_);
 
   SetInteriorAsWritingArea();

@@ -5,6 +5,8 @@
 
 #include "ui/framed_window.h"
 
+class Screen;
+
 class MovableWindow : public FramedWindow {
  public:
   // As FramedWindow::Create; movable, with the look defaults' move key, anywhere on the display.
@@ -23,6 +25,11 @@ class MovableWindow : public FramedWindow {
   void DragMove(bool byMouse, uint8_t column, uint8_t row);
 
  private:
+  // Paints the background over the shadow's bands, beside and below the frame.
+  void TakeShadowOff(Screen& background) const;
+  // One step of a move: the window image at the new place, the uncovered cells from the background.
+  void MoveFrameBy(int dx, int dy, const uint8_t* image, Screen& background);
+
   int8_t moveBoundLeft_ = 1, moveBoundTop_ = 1, moveBoundRight_ = 80, moveBoundBottom_ = 25;
   uint16_t moveKey_ = 0;
   bool canMove_ = true;

@@ -41,8 +41,7 @@ struct Bench {
     s.host.Call(500, [=, this](pc::Pc& pc) {
       shown = GlyphPicture(pc, left, top, right, bottom) + AttributeLetters(pc, left, top, right, bottom, legend);
     });
-    const int64_t end = testing_support::ScriptSteps(s.host, steps);
-    testing_support::KeepScriptAlive(s.host, end);
+    testing_support::ScriptSteps(s.host, steps);
     return !s.Run(screen).stalled;
   }
 

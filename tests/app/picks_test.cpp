@@ -11,7 +11,6 @@
 #include "base/random.h"
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
-#include "support/held_button_probe.h"
 #include "support/screen_picture.h"
 #include "ui/look.h"
 #include "ui/screen.h"
@@ -172,8 +171,6 @@ TEST_F(PicksScreen, TheMoveKeyMovesTheWindowAndTheWaitGoesOn) {
 }
 
 TEST_F(PicksScreen, DraggingTheTopLineMovesTheWindowAndTheWaitGoesOn) {
-  if (!testing_support::PcIdlesWhileAHeldButtonIsPolled())
-    GTEST_SKIP() << "the PC gives its host no turn while a held button is polled, so no drag can end";
   s.host.MouseMove(100, 40, 10);
   s.host.MouseButtons(100, 1);
   s.host.MouseMove(300, 45, 12);

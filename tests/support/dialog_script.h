@@ -13,11 +13,8 @@ namespace testing_support {
 // screen cell at column C, row R. Answers the time (ms) a second after the last step.
 int64_t ScriptSteps(headless::HeadlessHost& host, const std::vector<std::string>& steps);
 
-// Every write made while the mouse pointer shows asks the driver where the pointer is, and the
-// stand-in PC takes a run of such questions for a program that waits on input: it lets the
-// host jump to the next scripted event, or stops a run whose script is spent, in the middle of
-// drawing. Events that do nothing, every 10 ms up to `untilMs`, keep such a jump short and
-// the script alive, so that a dialog is driven at the times its script says.
+// Events that do nothing, every 10 ms up to `untilMs`: a run does not count as stalled before
+// then, and every wait of the program ends at least that often.
 void KeepScriptAlive(headless::HeadlessHost& host, int64_t untilMs);
 
 }  // namespace testing_support

@@ -9,7 +9,6 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/dialog_script.h"
-#include "support/held_button_probe.h"
 #include "support/screen_picture.h"
 #include "ui/boxes.h"
 #include "ui/boxes_layout.h"
@@ -62,10 +61,7 @@ struct BoxBench {
   }
 
   // Runs `program` on the script given so far, which it should not outlast.
-  headless::RunResult Run(const std::function<void()>& program, int64_t scriptEndMs = 3000) {
-    testing_support::KeepScriptAlive(s.host, scriptEndMs);
-    return s.Run(program);
-  }
+  headless::RunResult Run(const std::function<void()>& program) { return s.Run(program); }
 
   // The region's glyphs, and its attribute letters when a legend is given, as they are at `atMs`.
   void Capture(int64_t atMs, int left, int top, int right, int bottom, const std::map<uint8_t, char>& legend = {}) {
@@ -147,9 +143,9 @@ TEST(MessageBox, EndsOnEnterEscItsHotkeyInEitherCaseAClickOnOkOrOnTheCloseBoxAnd
   };
   for (const Case& c : cases) {
     BoxBench bench;
-    const int64_t end = testing_support::ScriptSteps(bench.s.host, c.script);
+    testing_support::ScriptSteps(bench.s.host, c.script);
     SCOPED_TRACE(::testing::PrintToString(c.script));
-    EXPECT_EQ(!bench.Run(RunNoteBox, end).stalled, c.ends);
+    EXPECT_EQ(!bench.Run(RunNoteBox).stalled, c.ends);
   }
 }
 
@@ -212,10 +208,10 @@ TEST(PromptBox, AnswersTheChosenButtonsCodeDoneForF10AndCancelForEscOrTheCloseBo
   };
   for (const Case& c : cases) {
     BoxBench bench;
-    const int64_t end = testing_support::ScriptSteps(bench.s.host, c.script);
+    testing_support::ScriptSteps(bench.s.host, c.script);
     uint8_t code = 0;
     SCOPED_TRACE(::testing::PrintToString(c.script));
-    EXPECT_FALSE(bench.Run([&] { code = RunAskBox(); }, end).stalled);
+    EXPECT_FALSE(bench.Run([&] { code = RunAskBox(); }).stalled);
     EXPECT_EQ(code, c.code);
   }
 }
@@ -233,7 +229,7 @@ TEST(PromptBox, WorksByKeysAloneWithoutAMouse) {
     testing_support::ScriptSteps(bench.s.host, c.script);
     uint8_t code = 0;
     SCOPED_TRACE(::testing::PrintToString(c.script));
-    EXPECT_FALSE(bench.s.Run([&] { code = RunAskBox(); }).stalled);
+    EXPECT_FALSE(bench.Run([&] { code = RunAskBox(); }).stalled);
     EXPECT_EQ(code, c.code);
   }
 }
@@ -324,19 +320,15 @@ Surroundings Surround(pc::Pc& pc, bool pointerShown, bool areaInForce) {
 }
 
 TEST(BoxesRestore, EveryWayOutOfABoxLeavesTheScreenCursorWritingAreaPointerAndHeapAsTheyWere) {
-  using Script = std::function<int64_t(headless::HeadlessHost&)>;
-  const auto steps = [](std::vector<std::string> list) {
-    return [list](headless::HeadlessHost& host) { return testing_support::ScriptSteps(host, list); };
-  };
   const struct {
     const char* name;
-    Script script;
+    std::vector<std::string> script;
   } ways[] = {
-      {"Enter", steps({"Enter"})},
-      {"close box", steps({"click 34,8"})},
+      {"Enter", {"Enter"}},
+      {"close box", {"click 34,8"}},
       // Moved three columns right and two rows down, OK answers a click on its right end where it
       // went (columns 39 to 44 of row 16).
-      {"moved by keys", steps({"Ctrl+F5", "Right", "Right", "Right", "Down", "Down", "Enter", "click 44,16"})},
+      {"moved by keys", {"Ctrl+F5", "Right", "Right", "Right", "Down", "Down", "Enter", "click 44,16"}},
   };
   for (const auto& way : ways) {
     for (const bool pointerShown : {false, true}) {
@@ -345,7 +337,8 @@ TEST(BoxesRestore, EveryWayOutOfABoxLeavesTheScreenCursorWritingAreaPointerAndHe
         const Surroundings before = Surround(bench.s.pc, pointerShown, areaInForce);
         SCOPED_TRACE(::testing::Message() << way.name << (pointerShown ? ", pointer shown" : "")
                                           << (areaInForce ? ", writing area in force" : ""));
-        EXPECT_FALSE(bench.Run(RunNoteBox, way.script(bench.s.host)).stalled);
+        testing_support::ScriptSteps(bench.s.host, way.script);
+        EXPECT_FALSE(bench.Run(RunNoteBox).stalled);
         EXPECT_EQ(Take(bench.s.pc), before);
       }
     }
@@ -354,8 +347,6 @@ TEST(BoxesRestore, EveryWayOutOfABoxLeavesTheScreenCursorWritingAreaPointerAndHe
 
 TEST(BoxesRestore, ABoxDraggedByItsTopLineAnswersClicksAtItsNewPlaceAndRestoresThere) {
   BoxBench bench;
-  if (!testing_support::PcIdlesWhileAHeldButtonIsPolled())
-    GTEST_SKIP() << "the PC gives its host no turn while a held button is polled, so no drag can end";
   const Surroundings before = Surround(bench.s.pc, true, true);
   // Three columns right and two rows down: the OK face now at columns 39 to 44 of row 16.
   bench.s.host.MouseMove(1000, 40, 8);
@@ -363,7 +354,7 @@ TEST(BoxesRestore, ABoxDraggedByItsTopLineAnswersClicksAtItsNewPlaceAndRestoresT
   bench.s.host.MouseMove(1300, 43, 10);
   bench.s.host.MouseButtons(1600, 0);
   bench.s.host.Click(3000, 44, 16);
-  EXPECT_FALSE(bench.Run(RunNoteBox, 4000).stalled);
+  EXPECT_FALSE(bench.Run(RunNoteBox).stalled);
   EXPECT_EQ(Take(bench.s.pc), before);
 }
 
@@ -397,7 +388,7 @@ TEST(BoxesPause, TheChosenButtonShowsForAMomentBeforeTheBoxGoes) {
       during = AttributeLetters(pc, c.left, c.row, c.right, c.row, legend);
     });
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(bench.Run(c.box, 2000).stalled);
+    EXPECT_FALSE(bench.Run(c.box).stalled);
     EXPECT_EQ(during, c.during);
     EXPECT_EQ(AttributeLetters(bench.s.pc, c.left, c.row, c.right, c.row, legend), "??????\n") << "gone after";
   }

@@ -45,7 +45,6 @@ struct DialogBench {
 
   // Runs the dialog on the script given so far, which it should not outlast.
   uint8_t Process() {
-    testing_support::KeepScriptAlive(s.host, scriptEndMs);
     uint8_t code = 0;
     const auto result = s.Run([&] { code = dialog.Process(); });
     EXPECT_FALSE(result.stalled) << "the dialog did not end";
@@ -53,14 +52,10 @@ struct DialogBench {
   }
 
   // Draws on the PC, as the dialog does inside a run.
-  void Draw(const std::function<void()>& drawing) {
-    testing_support::KeepScriptAlive(s.host, 100);
-    EXPECT_FALSE(s.Run(drawing).stalled);
-  }
+  void Draw(const std::function<void()>& drawing) { EXPECT_FALSE(s.Run(drawing).stalled); }
 
   headless::Session s;
   Dialog dialog;
-  int64_t scriptEndMs = 5000;
 };
 
 TEST(DialogFilter, MakesThePointerCellAnInteriorCellForEachFrameStyle) {
@@ -136,7 +131,7 @@ struct ThreeButtons : DialogBench {
     for (Control* control : std::vector<Control*>{&ok, &bravo, &quit, &keys}) dialog.Add(*control);
   }
 
-  void Script(const std::vector<std::string>& steps) { scriptEndMs = testing_support::ScriptSteps(s.host, steps); }
+  void Script(const std::vector<std::string>& steps) { testing_support::ScriptSteps(s.host, steps); }
 
   // The buttons drawn focused (their first cell in the focused text colour), as digits.
   int Focused() {

@@ -8,7 +8,6 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
-#include "support/held_button_probe.h"
 #include "support/screen_picture.h"
 #include "ui/menu_layout.h"
 #include "ui/menus.h"
@@ -367,8 +366,6 @@ TEST_F(MenuTest, AClickOnAnItemChoosesIt) {
 }
 
 TEST_F(MenuTest, AHeldButtonFollowsThePointerAndChoosesTheItemHighlightedLast) {
-  if (!testing_support::PcIdlesWhileAHeldButtonIsPolled())
-    GTEST_SKIP() << "the PC gives its host no turn while a held button is polled, so the button never comes up";
   MakeFileMenu();
   // Pressed on Open, dragged over Save as and Exit and out of the window, released there.
   std::vector<int> underway;

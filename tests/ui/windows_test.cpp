@@ -8,7 +8,6 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
-#include "support/held_button_probe.h"
 #include "support/screen_picture.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
@@ -354,8 +353,6 @@ TEST_F(Windows, KeyboardMovesStopAtTheMoveBoundsAxisByAxis) {
 }
 
 TEST_F(Windows, DraggingTheTopLineMovesTheWindowWithThePointer) {
-  if (!testing_support::PcIdlesWhileAHeldButtonIsPolled())
-    GTEST_SKIP() << "the PC gives its host no turn while a held button is polled, so no drag can end";
   MovableWindow w;
   Make(w, 15, 10, 65, 20);
   w.Show();
