@@ -48,12 +48,14 @@ void TerminalHost::WriteOut(const std::string& bytes) {
 
 void TerminalHost::Present(const pc::Frame& frame) {
   lastFrame_ = frame;
+  if (suspended_) return;
   TerminalUpdate update = RenderUpdate(presented_, frame, size_, depth_);
   presented_ = std::move(update.presented);
   if (!update.bytes.empty()) WriteOut(update.bytes);
 }
 
 void TerminalHost::Repaint() {
+  if (suspended_) return;
   if (!lastFrame_) return;
   TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_);
   presented_ = std::move(update.presented);
@@ -71,18 +73,30 @@ void TerminalHost::HandleSignal(int signal) {
       Repaint();
       return;
     case SIGCONT:
-      Repaint();
+      if (suspended_)
+        TryResume();
+      else
+        Repaint();
       return;
     case SIGTSTP:
       mode_.Leave();
+      suspended_ = true;
       Signals::StopSelf();
-      mode_.Enter(in_, out_, mouse_);
-      size_ = QuerySize();
-      Repaint();
+      TryResume();
       return;
     default:
       throw HostEnd{signal, false};
   }
+}
+
+// Takes the terminal again only in the foreground: a job continued in the background waits
+// for the next SIGCONT, which `fg` sends.
+void TerminalHost::TryResume() {
+  if (::tcgetpgrp(in_) != ::getpgrp()) return;
+  if (!mode_.Enter(in_, out_, mouse_)) return;
+  suspended_ = false;
+  size_ = QuerySize();
+  Repaint();
 }
 
 void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {

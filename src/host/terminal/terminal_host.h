@@ -39,6 +39,7 @@ class TerminalHost : public pc::Host {
 
  private:
   void HandleSignal(int signal);
+  void TryResume();
   void ReadInput(pc::Pc& pc);
   void Deliver(pc::Pc& pc, const std::vector<InputEvent>& events);
   void Repaint();
@@ -56,6 +57,7 @@ class TerminalHost : public pc::Host {
   std::optional<PresentedScreen> presented_;
   std::optional<pc::Frame> lastFrame_;
   uint8_t buttons_ = 0;
+  bool suspended_ = false;  // stopped by SIGTSTP and not yet back in the foreground
   std::vector<SpeakerOutput*> speakers_;
   std::string output_;
 };
