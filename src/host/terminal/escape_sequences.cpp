@@ -8,7 +8,6 @@
 namespace term {
 
 using pc::BiosKeyFor;
-using pc::BiosKeyForByte;
 using pc::BiosKeyForCharacter;
 using pc::BiosKeyForForeignCharacter;
 using pc::BiosKeyForKeypad;

@@ -8,11 +8,8 @@ namespace term {
 
 using pc::BiosKeyFor;
 using pc::BiosKeyForByte;
-using pc::BiosKeyForCharacter;
 using pc::BiosKeyForForeignCharacter;
-using pc::BiosKeyForKeypad;
 using pc::FunctionKey;
-using pc::Key;
 using pc::Modifiers;
 namespace {
 
