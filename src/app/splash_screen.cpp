@@ -1,13 +1,11 @@
 #include "app/splash_screen.h"
 
-#include <array>
-
 #include "app/app_state.h"
 #include "app/farewell.h"
 #include "app/flush_keyboard.h"
 #include "base/text.h"
 #include "effects/palette_fade.h"
-#include "music/song_record.h"
+#include "music/built_in_song.h"
 #include "music/song_player.h"
 #include "pc/runtime.h"
 #include "ui/framed_window.h"
@@ -25,17 +23,6 @@ constexpr uint8_t kMusicStatusColumn = 70;
 constexpr uint8_t kYellow = 14, kWhite = 15, kLightGrey = 7, kCyan = 3, kLightBlue = 9, kLightCyan = 11;
 constexpr uint8_t kLightGreen = 10;
 constexpr char kLeftTriangle = static_cast<char>(17);
-
-// Until the built-in song is generated at build time (music/built_in_song.h): one 12 ms rest,
-// so that the splash waits for its key in silence.
-constexpr std::array<uint8_t, music::SongRecordBytes(1)> kStandInSong = [] {
-  std::array<uint8_t, music::SongRecordBytes(1)> record{};
-  record[music::kSongCountOffset] = 1;
-  record[music::kSongHeaderBytes] = 4;
-  record[music::kSongHeaderBytes + 1] = music::MakeNoteByte(music::kRestNote, 0);
-  record[music::kSongHeaderBytes + 2] = 12;
-  return record;
-}();
 
 // Texts are centred as if the interior were 40 columns wide, one more than it is.
 void WriteCentredLine(uint8_t row, uint8_t attribute, const Text& text) {
@@ -80,7 +67,7 @@ void PlayUntilKey(const uint8_t* song) {
 
 }  // namespace
 
-void SplashScreen() { SplashScreen(kStandInSong.data()); }
+void SplashScreen() { SplashScreen(BuiltInSong.data()); }
 
 void SplashScreen(const uint8_t* song) {
   FlushKeyboard();  // keys typed during start-up and the title must not stop the tune

@@ -13,7 +13,8 @@ enum class PollKind { kKeyboard, kMouse, kClock };
 
 class IdleDetector {
  public:
-  static constexpr int kPolls = 8;
+  // A pass of a key-and-mouse wait makes about ten calls; a few passes without news mean waiting.
+  static constexpr int kPolls = 32;
   static constexpr int kMousePolls = 256;
 
   // A poll found nothing new. True when the program should now wait.

@@ -12,7 +12,8 @@ constexpr int64_t kTickDivisor = 65536;
 constexpr uint32_t kTicksPerDay = 1573040;
 // Polls without news in a row before the PC lets the host block.
 constexpr int kIdlePolls = 8;
-// A delay that starts within this time of the previous one's end continues its timeline.
+// A delay that starts within this time of the previous one's end, with no other wait between,
+// continues its timeline.
 constexpr int64_t kTimelineSlack = 50'000;
 
 constexpr uint16_t kDriverSegment = 0xC800;
@@ -231,6 +232,7 @@ uint64_t Pc::ScreenHash() const {
 }
 
 void Pc::WaitUntil(int64_t deadline) {
+  if (!inDelay_) timelineIntact_ = false;  // waiting for anything else breaks the delays' timeline
   Present();
   host_.Wait(*this, deadline);
   // Time has passed: polls before the wait say nothing about idling after it.
@@ -239,10 +241,13 @@ void Pc::WaitUntil(int64_t deadline) {
 
 void Pc::Delay(uint32_t milliseconds) {
   const int64_t now = Now();
-  const int64_t start = (now - timelineEnd_ <= kTimelineSlack && timelineEnd_ <= now) ? timelineEnd_ : now;
-  const int64_t deadline = start + static_cast<int64_t>(milliseconds) * 1000;
+  const bool continues = timelineIntact_ && timelineEnd_ <= now && now - timelineEnd_ <= kTimelineSlack;
+  const int64_t deadline = (continues ? timelineEnd_ : now) + static_cast<int64_t>(milliseconds) * 1000;
+  inDelay_ = true;
   while (Now() < deadline) WaitUntil(deadline);
+  inDelay_ = false;
   timelineEnd_ = deadline;
+  timelineIntact_ = true;
 }
 
 void Pc::Sound(uint32_t hertz) {

@@ -92,6 +92,8 @@ class Pc {
   std::unique_ptr<MouseDriver> mouse_;
   Console console_;
   int64_t timelineEnd_ = 0;
+  bool timelineIntact_ = false;
+  bool inDelay_ = false;
   IdleDetector idle_;
   uint8_t dosPendingScan_ = 0;
   bool dosPending_ = false;

@@ -10,7 +10,6 @@
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
-#include "support/held_button_probe.h"
 #include "support/screen_picture.h"
 #include "ui/screen.h"
 
@@ -85,10 +84,11 @@ bool InShadow(int column, int row) {
 std::string StripesPicture(int rows, bool withBox) {
   std::vector<std::string> lines;
   for (int row = 1; row <= rows; ++row) {
-    const std::vector<std::string> box = withBox && row >= 3 && row <= 21 ? Glyphs(kBox[row - 3]) : std::vector<std::string>{};
+    const bool boxRow = withBox && row >= 3 && row <= 21;
+    const std::vector<std::string> box = boxRow ? Glyphs(kBox[row - 3]) : std::vector<std::string>{};
     std::string line;
     for (int column = 1; column <= 80; ++column)
-      line += withBox && InBox(column, row) ? box[column - 8] : column % 2 == 0 ? "▒" : " ";
+      line += boxRow && InBox(column, row) ? box[column - 8] : column % 2 == 0 ? "▒" : " ";
     lines.push_back(line);
   }
   return Lines(lines);
@@ -98,8 +98,12 @@ std::string StripesAttributes(int rows, bool withBox) {
   std::vector<std::string> lines;
   for (int row = 1; row <= rows; ++row) {
     std::string line;
-    for (int column = 1; column <= 80; ++column)
-      line += !withBox ? 's' : InBox(column, row) ? kBoxAttributes[row - 3][column - 8] : InShadow(column, row) ? 'd' : 's';
+    for (int column = 1; column <= 80; ++column) {
+      if (withBox && InBox(column, row))
+        line += kBoxAttributes[row - 3][column - 8];
+      else
+        line += withBox && InShadow(column, row) ? 'd' : 's';
+    }
     lines.push_back(line);
   }
   return Lines(lines);
@@ -174,8 +178,6 @@ TEST(EnvironmentScreen, KeysTypedBeforeItStartsDoNotDismissTheBox) {
 
 TEST(EnvironmentScreen, WithoutACloseBoxTheTopLineOnlyDragsTheBoxOverTheStripes) {
   EnvironmentRun t;
-  if (!testing_support::PcIdlesWhileAHeldButtonIsPolled())
-    GTEST_SKIP() << "the PC gives its host no turn while a held button is polled, so no drag can end";
   t.s.host.Click(100, 11, 3);  // where the close box would be
   std::string afterClick;
   t.s.host.Call(200, [&](pc::Pc& pc) { afterClick = GlyphPicture(pc, 8, 3, 71, 21); });

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -182,6 +184,20 @@ TEST(SplashScreen, KeysTypedBeforeItStartsDoNotStopTheTune) {
   EXPECT_TRUE(result.stalled);  // still playing when the test gives up
   EXPECT_GE(t.Passes(), 25);
   EXPECT_TRUE(WindowShown(t.s.pc.MakeFrame()));
+}
+
+// The program's own tune, 9840 notes of 12 ms, from its first note again each time it ends.
+TEST(SplashScreen, TheBuiltInTuneStartsOverEvery118Seconds) {
+  SplashRun t;
+  t.s.host.Key(240'005, "Enter");
+  ASSERT_FALSE(t.s.Run([] { SplashScreen(); }).stalled);
+  const auto& events = t.s.host.SpeakerEvents();
+  ASSERT_FALSE(events.empty());
+  const double first = events.front().hertz;
+  EXPECT_EQ(events.front().at, 0);
+  for (const int64_t pass : {118'080'000, 236'160'000})
+    EXPECT_NE(std::find(events.begin(), events.end(), headless::SpeakerEvent{pass, first}), events.end()) << pass;
+  EXPECT_EQ(t.s.pc.Now(), 240'012'000 + kFadesUs);  // at the end of the note the key came in
 }
 
 TEST(SplashScreen, FadesToBlackRemovesTheWindowInTheDarkAndFadesBackIn) {

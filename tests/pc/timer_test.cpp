@@ -73,3 +73,18 @@ TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Timer, ADelayAfterWaitingForAKeyStartsItsOwnTimeline) {
+  headless::Session s;
+  s.host.Key(30, "x");
+  s.Run([] {
+    rt::Delay(10);
+    rt::ReadKey();  // the key comes 20 ms after the delay's end
+    rt::Delay(15);
+  });
+  EXPECT_EQ(s.pc.Now(), 45'000);
+}
+
+}  // namespace

@@ -167,8 +167,8 @@ TEST_F(ThreeButtonKeyInput, TheMiddleButtonCountsWithAThirdButton) {
 }
 
 TEST_F(KeyInputTest, AKeyWaitingWhenAMouseEventIsTakenComesNext) {
-  s.host.Key(1000, "x");
   s.host.Click(1000, 7, 8, 30);
+  s.host.Key(1010, "x");  // typed while the button is down
   EXPECT_EQ(Next(), MouseLeft);
   EXPECT_EQ(Next(), 'x');
   EXPECT_EQ(at, 1100);

@@ -41,7 +41,7 @@ class Arrangement {
                                        "' (played at line " + std::to_string(play.line) + ")");
     }
     if (event.kind == EventKind::kNote) {
-      notes_.push_back(Sounding(Pitch{event.pitch.octave + play.melodyOctaveShift, event.pitch.note}));
+      notes_.push_back(Sounding(event.pitch));
     } else {
       notes_.push_back(Silent(event.restOctaves[0]));
     }

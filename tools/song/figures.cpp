@@ -20,14 +20,14 @@ constexpr std::array<int, 9> kOctaveCounts = {0, 0, 489, 4489, 2360, 1868, 605, 
 constexpr std::array<int, 16> kNoteCounts = {0, 1421, 205, 465, 151, 735, 1107, 361, 948,
                                              204, 987, 326, 511, 2419, 0, 0};
 
-constexpr SongNote N(int octave, int note) {
+constexpr SongNote Tone(int octave, int note) {
   return SongNote{static_cast<uint8_t>(octave), music::MakeNoteByte(note, 0), kDuration};
 }
-constexpr SongNote R(int octave) { return N(octave, music::kRestNote); }
+constexpr SongNote Rest(int octave) { return Tone(octave, music::kRestNote); }
 
-constexpr std::array<SongNote, 4> kOpeningChord = {N(5, 5), N(4, 5), N(4, 5), N(3, 5)};
-constexpr std::array<SongNote, 4> kOpeningRest = {R(3), R(3), R(2), R(2)};
-constexpr std::array<SongNote, 4> kClosingChord = {N(6, 6), N(4, 6), N(5, 10), N(4, 10)};
+constexpr std::array<SongNote, 4> kOpeningChord = {Tone(5, 5), Tone(4, 5), Tone(4, 5), Tone(3, 5)};
+constexpr std::array<SongNote, 4> kOpeningRest = {Rest(3), Rest(3), Rest(2), Rest(2)};
+constexpr std::array<SongNote, 4> kClosingChord = {Tone(6, 6), Tone(4, 6), Tone(5, 10), Tone(4, 10)};
 
 struct Counts {
   std::array<int, 9> perOctave{};
@@ -81,9 +81,8 @@ void CheckCounts(const Counts& counts, std::vector<std::string>& failures) {
     }
   }
   if (counts.otherOctaves != 0) failures.push_back("some notes lie above octave 8");
-  for (std::size_t octave : {0, 1, 6, 7, 8}) {
-    if (counts.restsPerOctave[octave] != 0) failures.push_back("rests must carry octaves 2 to 5");
-  }
+  const auto& rests = counts.restsPerOctave;
+  if (rests[0] + rests[1] + rests[6] + rests[7] + rests[8] != 0) failures.push_back("rests must carry octaves 2 to 5");
   if (counts.otherDurations != 0) failures.push_back("every note must last 12 ms");
   if (counts.articulated != 0) failures.push_back("every note must have articulation 0");
 }

@@ -47,7 +47,6 @@ struct Play {
   std::string section;
   int ending = 0;  // 0: none
   std::string table;
-  int melodyOctaveShift = 0;
   int line = 0;
 };
 

@@ -154,6 +154,7 @@ class Parser {
       if (words.size() != 5) throw ScoreError(line_, "expected 'rests O O O O'");
       for (std::size_t slot = 0; slot < 4; ++slot) {
         state_.restOctaves[slot] = ParseNumber(words[slot + 1], line_);
+        if (state_.restOctaves[slot] > 8) throw ScoreError(line_, "octaves run from 0 to 8");
       }
     } else if (keyword == "meter") {
       if (words.size() != 2) throw ScoreError(line_, "expected 'meter N/D'");
@@ -219,7 +220,7 @@ class Parser {
     events_->push_back(event);
   }
 
-  // play SECTION [ending N] with TABLE [up N]
+  // play SECTION [ending N] with TABLE
   void ReadPlay(const std::vector<std::string>& words) {
     if (words.size() < 2) throw ScoreError(line_, "expected 'play SECTION ...'");
     Play play;
@@ -233,8 +234,6 @@ class Parser {
       } else if (words[i] == "with") {
         FindTable(words[i + 1]);
         play.table = words[i + 1];
-      } else if (words[i] == "up") {
-        play.melodyOctaveShift = ParseNumber(words[i + 1], line_);
       } else {
         throw ScoreError(line_, "unknown play option '" + words[i] + "'");
       }
