@@ -46,8 +46,7 @@ class MainMenuTest : public ::testing::Test {
   }
   // Runs the menu through the steps; it has to return by their end.
   void Run(const std::vector<std::string>& steps) {
-    const int64_t end = testing_support::ScriptSteps(s.host, steps);
-    testing_support::KeepScriptAlive(s.host, end);
+    testing_support::ScriptSteps(s.host, steps);
     const auto result = s.Run(MainMenu);
     EXPECT_FALSE(result.stalled) << "the menu still waits";
     EXPECT_FALSE(result.ended);

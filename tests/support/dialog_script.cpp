@@ -5,11 +5,6 @@
 
 namespace testing_support {
 
-namespace {
-// Short against the gaps of a script, long enough that an idle program costs little.
-constexpr int64_t kKeepAliveStepMs = 10;
-}  // namespace
-
 int64_t ScriptSteps(headless::HeadlessHost& host, const std::vector<std::string>& steps) {
   int64_t at = 1000;
   for (const std::string& step : steps) {
@@ -35,10 +30,6 @@ int64_t ScriptSteps(headless::HeadlessHost& host, const std::vector<std::string>
     at += 1000;
   }
   return at;
-}
-
-void KeepScriptAlive(headless::HeadlessHost& host, int64_t untilMs) {
-  for (int64_t at = kKeepAliveStepMs; at <= untilMs; at += kKeepAliveStepMs) host.Call(at, [](pc::Pc&) {});
 }
 
 }  // namespace testing_support

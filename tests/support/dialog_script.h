@@ -13,8 +13,4 @@ namespace testing_support {
 // screen cell at column C, row R. Answers the time (ms) a second after the last step.
 int64_t ScriptSteps(headless::HeadlessHost& host, const std::vector<std::string>& steps);
 
-// Events that do nothing, every 10 ms up to `untilMs`: a run does not count as stalled before
-// then, and every wait of the program ends at least that often.
-void KeepScriptAlive(headless::HeadlessHost& host, int64_t untilMs);
-
 }  // namespace testing_support
