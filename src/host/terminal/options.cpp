@@ -23,21 +23,21 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
 
 std::string Usage() {
   return "Usage: numora [OPTION]...\n"
-         "Pick six numbers from 1 to 49 for the Megabloom lottery, in a full-screen text window.\n"
+         "Pick six numbers from 1 to 49 for the Megabloom lottery, full screen in a terminal.\n"
          "\n"
-         "  --mono        show a monochrome display (also when NO_COLOR is set)\n"
-         "  --no-mouse    run without a mouse\n"
-         "  --mute        no sound\n"
-         "  --wav FILE    also write the sound to FILE (16-bit mono PCM WAV)\n"
-         "  --help        show this help and exit\n"
-         "  --version     show the version and exit\n"
+         "      --mono        show a monochrome display (also when NO_COLOR is set)\n"
+         "      --no-mouse    run without a mouse\n"
+         "      --mute        no sound\n"
+         "      --wav=FILE    also write the sound to FILE (16-bit mono PCM WAV)\n"
+         "  -h, --help        display this help and exit\n"
+         "      --version     output version information and exit\n"
          "\n"
-         "Needs a terminal of at least 80 columns and 25 rows.\n";
+         "The terminal must be at least 80 columns by 25 rows. See numora(6) for the keys.\n";
 }
 
 std::string VersionText() {
-  return "numora (Numora Lite, Megabloom Edition) 1.0\n"
-         "This is free software: you are free to change and redistribute it.\n"
+  return "numora (Numora Lite) 1.0\n"
+         "Copyright (C) 1994-1995 ZiduroDevi. All rights reserved.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 

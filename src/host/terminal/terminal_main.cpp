@@ -57,7 +57,8 @@ int TerminalMain(int argc, char** argv) {
   const Options options =
       ParseOptions(std::vector<std::string>(argv + 1, argv + argc), std::getenv("NO_COLOR") && *Env("NO_COLOR"));
   if (!options.error.empty()) {
-    std::fprintf(stderr, "numora: %s\n%s", options.error.c_str(), Usage().c_str());
+    std::fprintf(stderr, "numora: %s\nUsage: numora [OPTION]...\nTry 'numora --help' for more information.\n",
+                 options.error.c_str());
     return 2;
   }
   if (options.help) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace {
 
 TEST(Options, CommandLines) {
@@ -17,6 +20,22 @@ TEST(Options, CommandLines) {
   EXPECT_FALSE(term::ParseOptions(V{"--wav"}, false).error.empty());
   EXPECT_TRUE(term::ParseOptions(V{"--help"}, false).help);
   EXPECT_TRUE(term::ParseOptions(V{"--version"}, false).version);
+}
+
+// Every option the help lists is one the command line takes, in the spelling shown.
+TEST(Options, TheHelpListsOptionsThatWork) {
+  std::istringstream help(term::Usage());
+  std::string line;
+  int listed = 0;
+  while (std::getline(help, line)) {
+    const size_t dashes = line.find("--");
+    if (line.rfind("  ", 0) != 0 || dashes == std::string::npos) continue;
+    const std::string option = line.substr(dashes, line.find(' ', dashes) - dashes);
+    EXPECT_EQ(term::ParseOptions({option}, false).error, "") << option;
+    ++listed;
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_EQ(term::VersionText().substr(0, term::VersionText().find('\n')), "numora (Numora Lite) 1.0");
 }
 
 }  // namespace

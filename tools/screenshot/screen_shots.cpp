@@ -1,0 +1,96 @@
+#include "screen_shots.h"
+
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+#include "app/main_sequence.h"
+#include "host/headless/session.h"
+
+namespace screenshot {
+namespace {
+
+// A text that shows only while its screen is up.
+struct Mark {
+  const char* screen;
+  const char* text;
+};
+constexpr Mark kMarks[] = {
+    {"title", "Numora Lite - Megabloom Edition"}, {"splash", "Home of ZiduroDevi"},
+    {"menu", " Main Menu "},                       {"about", " About Numora "},
+    {"picks", " Your Lottery Numbers "},           {"exit", " Exit Numora Lite"},
+    {"environment", " Save the Quorvas "},         {"farewell", "Hey, thanks for using"},
+};
+
+// Each picture, and the screens on show in the frame it is taken from.
+const std::pair<const char*, const char*> kPictures[] = {
+    {"splash", "title splash"},    {"title", "title"},           {"main-menu", "title menu"},
+    {"about", "title menu about"}, {"picks", "title menu picks"}, {"exit", "title menu exit"},
+    {"environment", "environment"}, {"farewell", "farewell"},
+};
+
+std::string ScreensOn(const pc::Frame& frame) {
+  const std::string text(frame.cells.begin(), frame.cells.end());
+  std::string chars;
+  for (size_t i = 0; i < text.size(); i += 2) chars += text[i];
+  std::string screens;
+  for (const Mark& mark : kMarks) {
+    if (chars.find(mark.text) == std::string::npos) continue;
+    screens += (screens.empty() ? "" : " ") + std::string(mark.screen);
+  }
+  return screens;
+}
+
+int Brightness(const pc::Frame& frame) { return std::accumulate(frame.dac.begin(), frame.dac.end(), 0); }
+
+// A second a screen, the tune stopped at once: About, then Pick 'Em, then Quit, each dismissed.
+void ScriptTheRun(headless::HeadlessHost& host) {
+  const std::vector<std::vector<const char*>> steps = {
+      {"Enter"},          // the tune
+      {"Enter"},          // About
+      {"Enter"},          // its OK
+      {"Down", "Enter"},  // Pick 'Em
+      {"Enter"},          // the picks window
+      {"Down", "Enter"},  // Quit
+      {"Enter"},          // Exit
+      {"Enter"},          // the environmental message's OK
+  };
+  int64_t at = 0;
+  for (const auto& keys : steps) {
+    at += 1000;
+    int64_t t = at;
+    for (const char* key : keys) host.Key(t, key), t += 100;
+  }
+}
+
+}  // namespace
+
+// Of the frames a screen was first on show in, the last one at full brightness: the palette
+// fades around the splash window, and a menu's highlight moves before it is chosen.
+std::vector<Shot> TakeShots() {
+  pc::MachineConfig config;
+  config.mouse = pc::MouseKind::None;  // else the pointer sits in the middle of every picture
+  headless::Session session(config);
+  ScriptTheRun(session.host);
+  session.Run(RunNumora);
+  const auto& frames = session.host.Frames();
+
+  std::vector<Shot> shots;
+  for (const auto& [name, screens] : kPictures) {
+    const pc::Frame* chosen = nullptr;
+    bool seen = false;
+    for (const auto& recorded : frames) {
+      if (ScreensOn(recorded.frame) != screens) {
+        if (seen) break;
+        continue;
+      }
+      seen = true;
+      if (chosen == nullptr || Brightness(recorded.frame) >= Brightness(*chosen)) chosen = &recorded.frame;
+    }
+    if (chosen == nullptr) throw std::runtime_error(std::string("the ") + name + " screen never showed");
+    shots.push_back({name, *chosen});
+  }
+  return shots;
+}
+
+}  // namespace screenshot
