@@ -3,6 +3,12 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libvterm-dev tmux clang libclang-rt-14-dev
+# The screenshot tool and its tests: libpng, and the console font its glyphs come from.
+PACKAGES   += libpng-dev console-data
+# The terminal matrix (tests/e2e/terminals.py): pyte; xterm.js comes through npm (e2e-emulators).
+PACKAGES   += python3-pyte
+# The program under valgrind (tests/e2e/valgrind_run.sh).
+PACKAGES   += valgrind
 
 FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
 	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/terminal/cp437.cpp
@@ -44,8 +50,33 @@ bench: build
 	./$(BUILD)/bench/bench_bytes_vs_ncurses
 	./$(BUILD)/bench/bench_tune_timing
 
+# make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program and its manual page.
+PREFIX ?= /usr/local
+.PHONY: install deb screenshots
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/numora_VERSION_ARCH.deb: apt-get install ./$(BUILD)/numora_*.deb
+deb: build
+	@./tools/install-deps dpkg-dev file
+	cd $(BUILD) && cpack -G DEB
+
+# docs/screenshots/*.png: each screen of a scripted run on the headless PC, as a VGA shows it.
+screenshots: build
+	$(BUILD)/tools/screenshot/numora_screenshots docs/screenshots
+
 deps:
 	@./tools/install-deps $(PACKAGES)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
+
+# The headless xterm.js of the terminal matrix, from its lock file. Without node, npm or the
+# network the matrix reports it skipped.
+.PHONY: e2e-emulators
+test: e2e-emulators
+e2e-emulators: deps
+	@command -v npm >/dev/null 2>&1 || ./tools/install-deps nodejs npm || true
+	@[ -d tests/e2e/xterm_headless/node_modules/@xterm/headless ] || \
+	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund >/dev/null) || \
+	  echo "xterm.js is not installed: the terminal matrix skips it"

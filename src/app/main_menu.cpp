@@ -4,13 +4,17 @@
 #include "app/app_state.h"
 #include "app/exit_prompt.h"
 #include "app/picks.h"
+#include "ui/display_info.h"
 #include "ui/menus.h"
+#include "ui/movable_window.h"
+#include "ui/shadows.h"
 #include "ui/windows.h"
 
 namespace {
 
 constexpr uint16_t kAbout = 1, kPickEm = 2, kQuit = 99;
 constexpr uint16_t kNoHotKey = 0;
+constexpr uint8_t kBarRow = 25;  // the title screen's bottom bar, on every display
 
 void AddTheItems(Menu& menu) {
   menu.Add("");
@@ -27,8 +31,12 @@ void MainMenu() {
   Menu menu;
   menu.Init();
   AddTheItems(menu);
-  menu.SetPosition(0, 4);         // centred across the screen, top frame row 4
-  menu.SetDescriptionAt(20, 25);  // on the title screen's bottom bar, after the product's name
+  menu.SetPosition(0, 4);              // centred across the screen, top frame row 4
+  menu.SetDescriptionAt(20, kBarRow);  // on the bottom bar, after the product's name
+  // The window and its shadow are kept above that bar: a description written over the window
+  // would travel with it, and the cells saved under the shadow would bring back an old one.
+  menu.Window()->SetMoveBounds(1, 1, static_cast<int8_t>(DisplayInfo.Columns()),
+                               static_cast<int8_t>(kBarRow - 1 - ShadowSettings.depth));
   menu.SetActive(1);
   menu.Window()->SetCloseBox(false);
   menu.SetAllowEsc(false);  // only the exit prompt ends the menu

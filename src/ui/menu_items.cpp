@@ -130,6 +130,14 @@ void MenuItemList::WriteDescription(uint8_t n, bool erase) {
   if (suspended) MainScreen.ResumeWritingArea();
 }
 
+MenuItemList::~MenuItemList() {
+  while (first_ != nullptr) {
+    MenuItem* item = first_;
+    first_ = item->next;
+    delete item;
+  }
+}
+
 void MenuItemList::Done() {
   while (first_ != nullptr) {
     MenuItem* item = first_;

@@ -43,7 +43,9 @@ class MenuItemList {
   MenuItemList() = default;
   MenuItemList(const MenuItemList&) = delete;
   MenuItemList& operator=(const MenuItemList&) = delete;
-  virtual ~MenuItemList() = default;
+  // Done gives everything back. A run ended from outside (a signal, the terminal closed)
+  // unwinds past it: then the items' own memory still goes, their heap blocks with the PC.
+  virtual ~MenuItemList();
 
   // No items; margin 2, descriptions centred on the bottom row, the menu centred on the
   // screen, Esc allowed, the look defaults' item colours, F1 beeping.

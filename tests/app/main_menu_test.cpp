@@ -145,6 +145,29 @@ TEST_F(MainMenuTest, TheMoveKeyMovesTheWindowAndTheMenuGoesOnWaiting) {
   EXPECT_EQ(Seen(s.pc.MakeFrame()), titleScreen);
 }
 
+// The description is written on the bottom bar whatever lies there: were the window or its
+// shadow let onto the bar, the text would travel with the window, and the cells saved under
+// the shadow would bring an old description back when it moved away.
+TEST_F(MainMenuTest, TheWindowCannotBeMovedOntoTheBottomBarAndComesBackAsItWas) {
+  pc::Frame onPickEm, lowest, back;
+  NoteAt(1500, onPickEm);
+  std::vector<std::string> steps = {"Down", "Up", "Ctrl+F5"};
+  steps.insert(steps.end(), 20, "Down");
+  steps.insert(steps.end(), {"Enter", "Down", "Ctrl+F5"});
+  NoteAt(1000 * static_cast<int64_t>(steps.size()) + 500, lowest);
+  steps.insert(steps.end(), 12, "Up");
+  steps.push_back("Enter");
+  NoteAt(1000 * static_cast<int64_t>(steps.size()) + 500, back);
+  steps.insert(steps.end(), {"Down", "Enter", "Enter"});
+  Run(steps);
+  // Twelve rows down at most: the frame ends on row 23 and its shadow on row 24.
+  EXPECT_EQ(GlyphPicture(lowest, 32, 16, 46, 16), "┌─ Main Menu ─┐\n");
+  EXPECT_EQ(GlyphPicture(lowest, 32, 23, 46, 23), "└─────────────┘\n");
+  EXPECT_EQ(Picture(lowest, 20, 25, 51, 25), "Have Numora Lite Work its Magic.\n");
+  EXPECT_EQ(Seen(back), Seen(onPickEm));
+  EXPECT_EQ(Seen(s.pc.MakeFrame()), titleScreen);
+}
+
 class MonochromeMainMenuTest : public MainMenuTest {
  protected:
   static pc::MachineConfig Mda() {

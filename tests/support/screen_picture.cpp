@@ -85,6 +85,19 @@ void FillWithPattern(pc::Pc& pc) {
     }
 }
 
+pc::Frame FrameUnderPointer(pc::Pc& pc) {
+  pc::MouseDriver* mouse = pc.Mouse();
+  if (mouse == nullptr || !mouse->PointerDrawn()) return pc.MakeFrame();
+  const pc::MouseDriver::Place place{pc.Video().TextSegment(), pc.Video().Columns(), pc.Video().Rows()};
+  pc::Regs r;
+  r.ax = 0x0002;  // hide
+  mouse->Call(r, place);
+  pc::Frame frame = pc.MakeFrame();
+  r.ax = 0x0001;  // show again
+  mouse->Call(r, place);
+  return frame;
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& line : lines) out += line + "\n";

@@ -30,6 +30,9 @@ std::string AttributeLetters(const pc::Frame& frame, int left, int top, int righ
 // Fills the PC's display with cells that all differ from their neighbours in character and
 // attribute, so that a cell copied to or from the wrong place shows.
 void FillWithPattern(pc::Pc& pc);
+// The display as the program wrote it: the mouse pointer, when drawn, is lifted off its cell
+// for the moment the frame is taken, so that screens can be compared wherever the pointer is.
+pc::Frame FrameUnderPointer(pc::Pc& pc);
 // Joins lines with newlines, for writing expected pictures.
 std::string Lines(const std::vector<std::string>& lines);
 

@@ -193,6 +193,8 @@ std::optional<InputEvent> InterpretCsi(const ControlSequence& s, bool alt) {
   }
   const auto key = KeyOfLetter(s.final);
   if (!key) return std::nullopt;
+  // F1 comes as SS3 P, or CSI 1;m P with modifiers; a bare CSI P is the Linux console's Pause.
+  if (s.final == 'P' && p->empty()) return std::nullopt;
   // Bare, "1", or "1;modifiers".
   if (p->size() > 2 || (!p->empty() && (*p)[0] != 1 && (*p)[0] != kMissing)) return std::nullopt;
   Modifiers m = XtermModifiers(p->size() == 2 ? (*p)[1] : kMissing, alt);

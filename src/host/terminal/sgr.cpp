@@ -13,10 +13,21 @@ void AppendColour(std::string& params, const TerminalColour& colour, bool backgr
   AppendColourParameters(params, colour, background);
 }
 
+bool IsAnsi(const std::optional<TerminalColour>& colour, bool bright) {
+  return colour && colour->kind == TerminalColour::Kind::kAnsi && (colour->index >= 8) == bright;
+}
+
+// The Linux console (and terminals like it) takes 90-97 as bold with the dark colour, and bold
+// stays after the colour changes: a dark foreground after a bright one must end bold too, or it
+// shows bright. Elsewhere 22 without bold changes nothing.
+bool EndsBrightness(const Rendition& from, const CellStyle& to) {
+  return !to.bold && from.foreground != to.foreground && IsAnsi(from.foreground, true) && IsAnsi(to.foreground, false);
+}
+
 // Parameters that change only what differs, keeping the rest.
 std::string IncrementalParameters(const Rendition& from, const CellStyle& to, bool blank) {
   std::string params;
-  if (!blank && from.bold != to.bold) AppendParameter(params, to.bold ? "1" : "22");
+  if (!blank && (from.bold != to.bold || EndsBrightness(from, to))) AppendParameter(params, to.bold ? "1" : "22");
   if (from.underline != to.underline) AppendParameter(params, to.underline ? "4" : "24");
   if (!blank && from.blink != to.blink) AppendParameter(params, to.blink ? "5" : "25");
   if (!blank && from.foreground != to.foreground) AppendColour(params, to.foreground, false);

@@ -154,6 +154,28 @@ TEST(InputDecoder, RxvtLinuxConsoleAndPuttyKeys) {
   });
 }
 
+// Every key the Linux console's default keymap gives a string to. Shift+F1 and Shift+F2 send
+// F11 and F12, which BIOS function 00h drops; Ctrl and Alt send the plain keys or switch consoles.
+TEST(InputDecoder, LinuxConsoleKeys) {
+  Check({
+      {"F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+       {Key(0x3B00), Key(0x3C00), Key(0x3D00), Key(0x3E00), Key(0x3F00)}},
+      {"F6-F10", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+       {Key(0x4000), Key(0x4100), Key(0x4200), Key(0x4300), Key(0x4400)}},
+      {"dropped: F11, F12, shift F1, shift F2", "\x1b[23~\x1b[24~", {}},
+      {"shift F3-F10", "\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~",
+       {Key(0x5600, kShift), Key(0x5700, kShift), Key(0x5800, kShift), Key(0x5900, kShift), Key(0x5A00, kShift),
+        Key(0x5B00, kShift), Key(0x5C00, kShift), Key(0x5D00, kShift)}},
+      {"home ins del end pgup pgdn", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
+       {Key(0x4700), Key(0x5200), Key(0x5300), Key(0x4F00), Key(0x4900), Key(0x5100)}},
+      {"arrows, backspace, alt letter", "\x1b[A\x1b[D\x7f\x1bq",
+       {Key(0x4800), Key(0x4B00), Key(0x0E08), Key(0x1000, kAlt)}},
+      {"dropped: pause, keypad 5", "\x1b[P\x1b[G", {}},
+      {"cut short F-key, then a key", "\x1b[[\x1b[A", {Key(0x4800)}},
+      {"not an F-key", "\x1b[[Zx", {Key(0x2D78)}},
+  });
+}
+
 TEST(InputDecoder, OtherKeyReports) {
   Check({
       {"csi u letter and ctrl enter", "\x1b[97;5u\x1b[13;5u", {Key(0x1E01, kCtrl), Key(0x1C0A, kCtrl)}},

@@ -43,5 +43,28 @@ TEST(Sgr, BlankCellsLeaveTheForegroundAlone) {
   EXPECT_EQ(rendition->foreground, kGrey16);
 }
 
+// The Linux console turns 90-97 into bold with the dark colour, and bold outlives the colour.
+TEST(Sgr, ADarkForegroundAfterABrightOneEndsBold) {
+  const TerminalColour yellow = TerminalColour::Ansi(11);
+  const TerminalColour brown = TerminalColour::Ansi(3);
+  std::optional<Rendition> rendition = Rendition{yellow, kBlack16, false, false, false};
+  std::string out;
+  AppendRenditionChange(out, rendition, {brown, kBlack16, false, false, false}, false);
+  EXPECT_EQ(out, "\x1b[22;33m");
+  out.clear();
+  AppendRenditionChange(out, rendition, {yellow, kBlack16, false, false, false}, false);
+  EXPECT_EQ(out, "\x1b[93m");
+  out.clear();
+  // Blank cells keep the foreground, and other depths know no such thing.
+  rendition = Rendition{yellow, kBlack16, false, false, false};
+  AppendRenditionChange(out, rendition, {brown, TerminalColour::Ansi(4), false, false, false}, true);
+  EXPECT_EQ(out, "\x1b[44m");
+  const TerminalColour bright = TerminalColour::Indexed(226), dark = TerminalColour::Indexed(136);
+  rendition = Rendition{bright, kBlack16, false, false, false};
+  out.clear();
+  AppendRenditionChange(out, rendition, {dark, kBlack16, false, false, false}, false);
+  EXPECT_EQ(out, "\x1b[38;5;136m");
+}
+
 }  // namespace
 }  // namespace term

@@ -1,0 +1,460 @@
+#!/usr/bin/env python3
+"""The end-to-end scenario in several terminal emulators and colour depths.
+
+For each configuration (TERM, COLORTERM, options) the scenario runs:
+  - on the headless PC (numora_pty_driver expect): the cells each checkpoint must show;
+  - as the built program on a pseudo-terminal (numora_pty_driver record), every output byte kept;
+    that recording is replayed in libvterm, pyte and xterm.js (headless);
+  - as the built program in a tmux pane, driven by tmux's own keys, read by capture-pane -e.
+Each emulator's cells at each checkpoint (glyphs, colours, bold, underline, blink, cursor) must be
+the PC's. The six picked numbers come from the time of day, so there any digits are accepted, in
+the numbers' colour, as long as they read as six ascending numbers from 1 to 49.
+
+Exit status: 0 all passed, 1 a difference or a run failed, 77 nothing failed but an emulator is
+missing (skipped).
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+XTERM_DIR = os.path.join(HERE, "xterm_headless")
+
+EMULATORS = ["tmux", "libvterm", "pyte", "xterm.js"]
+
+
+class Config:
+    def __init__(self, name, term, colorterm, depth, options, keys, scenarios):
+        self.name, self.term, self.colorterm, self.depth = name, term, colorterm, depth
+        self.options, self.keys, self.scenarios = options, keys, scenarios
+
+
+CONFIGS = [
+    Config("24-bit", "xterm-256color", "truecolor", "truecolor", [], "xterm", ["keys", "mouse"]),
+    Config("256", "xterm-256color", "", "256", [], "xterm", ["keys", "mouse"]),
+    Config("16", "xterm", "", "16", [], "xterm", ["keys", "mouse"]),
+    Config("mono", "xterm-256color", "truecolor", "truecolor", ["--mono"], "xterm", ["keys", "mouse"]),
+    # The Linux console: its keys, 16 colours, no alternate screen, no Ctrl+F5.
+    Config("linux", "linux", "", "16", [], "linux", ["keys-no-move"]),
+]
+
+# What an emulator cannot tell apart, by the way it reports cells.
+TRAITS = {
+    "pyte": {"indexed_as_rgb", "bright_is_bold", "no_blink"},
+}
+
+ANSI16 = [(0, 0, 0), (170, 0, 0), (0, 170, 0), (170, 85, 0), (0, 0, 170), (170, 0, 170), (0, 170, 170),
+          (170, 170, 170), (85, 85, 85), (255, 85, 85), (85, 255, 85), (255, 255, 85), (85, 85, 255),
+          (255, 85, 255), (85, 255, 255), (255, 255, 255)]
+CUBE = [0, 95, 135, 175, 215, 255]
+
+
+def resolve(name):
+    """A dump's colour as (kind, rgb)."""
+    if name == "d":
+        return ("d", None)
+    if name[0] == "#":
+        return ("#", tuple(int(name[i:i + 2], 16) for i in (1, 3, 5)))
+    n = int(name[1:])
+    if n < 16:
+        return ("a", ANSI16[n])
+    if n >= 232:
+        g = 8 + 10 * (n - 232)
+        return ("p", (g, g, g))
+    n -= 16
+    return ("p", (CUBE[n // 36], CUBE[n // 6 % 6], CUBE[n % 6]))
+
+
+def same_colour(want, got, traits):
+    w, g = resolve(want), resolve(got)
+    if "indexed_as_rgb" in traits and w[0] == "p":
+        w = ("#", w[1])
+    return w == g
+
+
+def is_bright_ansi(name):
+    return name[0] == "a" and int(name[1:]) >= 8
+
+
+PICKS = re.compile(r"^ *(\d{1,2}) (\d{1,2}) (\d{1,2}) (\d{1,2}) (\d{1,2}) (\d{1,2}) *$")
+
+
+def compare_screen(want, got, traits):
+    """The differences between two dumps of one checkpoint, as text."""
+    out = []
+    if [len(row) for row in got["rows"]] != [len(row) for row in want["rows"]]:
+        return ["%d rows of %s cells, not 25 of 80" % (len(got["rows"]), sorted({len(r) for r in got["rows"]}))]
+    masked = {}
+    for r, (wrow, grow) in enumerate(zip(want["rows"], got["rows"])):
+        for c, (w, g) in enumerate(zip(wrow, grow)):
+            where = "row %d column %d" % (r + 1, c + 1)
+            wglyph, wfg, wbg, wflags = w
+            gglyph, gfg, gbg, gflags = g
+            if "m" in wflags:
+                masked.setdefault(r, []).append(gglyph)
+                if gglyph == " ":
+                    wfg = "*"
+                elif not gglyph.isdigit():
+                    out.append("%s: %r among the numbers" % (where, gglyph))
+                    continue
+                wglyph = gglyph
+            if wglyph != gglyph:
+                out.append("%s: %r, not %r" % (where, gglyph, wglyph))
+                continue
+            if wbg != "*" and gbg != "?" and not same_colour(wbg, gbg, traits):
+                out.append("%s %r: background %s, not %s" % (where, wglyph, gbg, wbg))
+            if ("u" in wflags) != ("u" in gflags):
+                out.append("%s %r: underline %s" % (where, wglyph, "u" in gflags))
+            if wfg == "*":
+                continue
+            if not same_colour(wfg, gfg, traits):
+                out.append("%s %r: foreground %s, not %s" % (where, wglyph, gfg, wfg))
+            bold_shows_bright = "bright_is_bold" in traits and is_bright_ansi(wfg)
+            if ("b" in wflags) != ("b" in gflags) and not bold_shows_bright:
+                out.append("%s %r: bold %s" % (where, wglyph, "b" in gflags))
+            if ("k" in wflags) != ("k" in gflags) and "no_blink" not in traits:
+                out.append("%s %r: blink %s" % (where, wglyph, "k" in gflags))
+    for r, glyphs in masked.items():
+        m = PICKS.match("".join(glyphs))
+        numbers = [int(n) for n in m.groups()] if m else []
+        if not numbers or numbers != sorted(set(numbers)) or not all(1 <= n <= 49 for n in numbers):
+            out.append("row %d: %r are not six picks" % (r + 1, "".join(glyphs)))
+    wc, gc = want.get("cursor"), got.get("cursor")
+    if wc and gc:
+        if gc[2] is not None and wc[2] != gc[2]:  # None: the emulator does not say
+            out.append("cursor %s" % ("shown" if gc[2] else "hidden"))
+        if wc[2] and (wc[0], wc[1]) != (gc[0], gc[1]):
+            out.append("cursor at row %d column %d, not %d, %d" % (gc[0] + 1, gc[1] + 1, wc[0] + 1, wc[1] + 1))
+    return out
+
+
+def read_dumps(text):
+    return [json.loads(line) for line in text.splitlines() if line.strip()]
+
+
+def compare_runs(expected, got, traits):
+    """Differences over all checkpoints; a missing checkpoint is one."""
+    problems = []
+    by_name = {d["checkpoint"]: d for d in got}
+    for want in expected:
+        name = want["checkpoint"]
+        if name not in by_name:
+            problems.append("%s: no such checkpoint in the run" % name)
+            continue
+        diffs = compare_screen(want, by_name[name], traits)
+        if diffs:
+            problems.append("%s: %d differences, first: %s" % (name, len(diffs), "; ".join(diffs[:3])))
+    return problems
+
+
+def screen_text(dump):
+    return "\n".join("  |" + "".join(c[0] for c in row) + "|" for row in dump["rows"])
+
+
+# ---- tmux ----------------------------------------------------------------------------------
+
+SGR = re.compile(r"\x1b\[([0-9;:]*)m")
+
+
+def parse_capture(text):
+    """capture-pane -e -p -N output as dump rows; attributes run on across lines, as tmux writes them."""
+    state = {"fg": "d", "bg": "d", "b": False, "u": False, "k": False}
+    rows = []
+    for line in text.split("\n")[:25]:
+        row = []
+        pos = 0
+        while pos < len(line):
+            m = SGR.match(line, pos)
+            if m:
+                apply_sgr(state, m.group(1))
+                pos = m.end()
+                continue
+            if line[pos] == "\x1b":  # anything else tmux might add: not a cell
+                pos += 1
+                continue
+            flags = ("b" if state["b"] else "") + ("u" if state["u"] else "") + ("k" if state["k"] else "")
+            row.append([line[pos], state["fg"], state["bg"], flags])
+            pos += 1
+        # capture-pane ends a line at its last written cell: erased cells after it (in whatever
+        # background) are not told.
+        while len(row) < 80:
+            row.append([" ", "d", "?", ""])
+        rows.append(row[:80])
+    while len(rows) < 25:
+        rows.append([[" ", "d", "?", ""] for _ in range(80)])
+    return rows
+
+
+def apply_sgr(state, params):
+    p = [int(x) if x else 0 for x in params.replace(":", ";").split(";")] if params else [0]
+    i = 0
+    while i < len(p):
+        n = p[i]
+        if n == 0:
+            state.update(fg="d", bg="d", b=False, u=False, k=False)
+        elif n == 1:
+            state["b"] = True
+        elif n == 22:
+            state["b"] = False
+        elif n == 4:
+            state["u"] = True
+        elif n == 24:
+            state["u"] = False
+        elif n == 5:
+            state["k"] = True
+        elif n == 25:
+            state["k"] = False
+        elif 30 <= n <= 37:
+            state["fg"] = "a%d" % (n - 30)
+        elif 90 <= n <= 97:
+            state["fg"] = "a%d" % (n - 82)
+        elif n == 39:
+            state["fg"] = "d"
+        elif 40 <= n <= 47:
+            state["bg"] = "a%d" % (n - 40)
+        elif 100 <= n <= 107:
+            state["bg"] = "a%d" % (n - 92)
+        elif n == 49:
+            state["bg"] = "d"
+        elif n in (38, 48) and i + 1 < len(p):
+            key = "fg" if n == 38 else "bg"
+            if p[i + 1] == 5 and i + 2 < len(p):
+                state[key] = ("a%d" if p[i + 2] < 16 else "p%d") % p[i + 2]
+                i += 2
+            elif p[i + 1] == 2 and i + 4 < len(p):
+                state[key] = "#%02x%02x%02x" % tuple(p[i + 2:i + 5])
+                i += 4
+        i += 1
+
+
+TMUX_KEYS = {"Space": "Space", "Enter": "Enter", "Down": "Down", "Up": "Up", "Right": "Right", "Left": "Left",
+             "Ctrl+F5": "C-F5", "Esc": "Escape"}
+
+
+def satisfied(step, rows):
+    texts = ["".join(c[0] for c in row) for row in rows]
+    if step["gone"] and any(step["gone"] in t for t in texts):
+        return False
+    if not step["row"]:
+        return any(step["shows"] in t for t in texts)
+    t = texts[step["row"] - 1]
+    return t[step["column"] - 1:].startswith(step["shows"])
+
+
+def run_tmux(cfg, scenario, steps, args, work):
+    """The program in a tmux pane; its dumps, or raises with what went wrong."""
+    sock = "numora-terminals-%d-%s-%s" % (os.getpid(), cfg.name, scenario)
+    conf = os.path.join(work, "tmux.conf")
+    with open(conf, "w") as f:
+        f.write("set -g status off\nset -g default-size 80x25\n")
+    status = os.path.join(work, "status")
+    env = "TERM=%s" % cfg.term + (" COLORTERM=%s" % cfg.colorterm if cfg.colorterm else "")
+    command = "env -u COLORTERM -u NO_COLOR %s %s --mute %s; echo $? > %s; exec sleep 600" % (
+        env, args.numora, " ".join(cfg.options), status)
+
+    def t(*a, **kw):
+        return subprocess.run(["tmux", "-L", sock, "-f", conf] + list(a), capture_output=True, text=True, **kw)
+
+    def capture():
+        return parse_capture(t("capture-pane", "-e", "-p", "-N", "-t", "m").stdout)
+
+    def cursor():
+        x, y, flag = t("display", "-p", "-t", "m", "#{cursor_x} #{cursor_y} #{cursor_flag}").stdout.split()
+        return [int(y), int(x), flag == "1"]
+
+    def wait_quiet(step, index):
+        """The screen once it has stood still (and shows what the step waits for)."""
+        deadline = time.monotonic() + args.step_timeout
+        last, stable_since = None, time.monotonic()
+        while True:
+            if time.monotonic() > deadline:
+                raise RuntimeError("step %d: no '%s' on the screen:\n%s" % (
+                    index, step["shows"] if step else "quiet", screen_text({"rows": last or capture()})))
+            if step and step["end"] and not os.path.exists(status):
+                time.sleep(0.05)
+                continue
+            rows = capture()
+            if rows != last:
+                last, stable_since = rows, time.monotonic()
+            elif step and step["end"] and satisfied(step, rows):
+                return rows
+            elif time.monotonic() - stable_since >= args.quiet_ms / 1000 and (not step or satisfied(step, rows)):
+                return rows
+            time.sleep(0.05)
+
+    t("new-session", "-d", "-s", "m", "-x", "80", "-y", "25", command)
+    try:
+        dumps = []
+        for index, step in enumerate(steps):
+            rows = wait_quiet(step, index)
+            if step["checkpoint"]:
+                dumps.append({"checkpoint": step["checkpoint"], "cursor": cursor(), "rows": rows})
+            for a in step["actions"]:
+                if a["after_quiet"]:
+                    wait_quiet(None, index)
+                if a["key"]:
+                    t("send-keys", "-t", "m", TMUX_KEYS[a["key"]])
+                else:
+                    # Only while the program asks for reports, as a terminal sends them; the
+                    # server tests and sends in one go.
+                    report = "\x1b[<0;%d;%d%s" % (a["column"], a["row"], "M" if a["press"] else "m")
+                    t("if-shell", "-F", "-t", "m", "#{mouse_sgr_flag}", "send-keys -t m -l '%s'" % report)
+        with open(status) as f:
+            code = f.read().strip()
+        if code != "0":
+            raise RuntimeError("the program ended with status %s" % code)
+        return dumps
+    finally:
+        t("kill-server")
+
+
+# ---- the matrix ------------------------------------------------------------------------------
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, capture_output=True, text=True, **kw)
+
+
+def replay_commands(args, available):
+    commands = {}
+    if "libvterm" in available:
+        commands["libvterm"] = lambda rec, cfg: [args.driver, "vterm", rec] + (
+            ["--no-altscreen"] if cfg.term == "linux" else [])
+    if "pyte" in available:
+        commands["pyte"] = lambda rec, cfg: [sys.executable, os.path.join(HERE, "pyte_replay.py"), rec]
+    if "xterm.js" in available:
+        commands["xterm.js"] = lambda rec, cfg: ["node", os.path.join(XTERM_DIR, "replay.mjs"), rec]
+    return commands
+
+
+def expected_for(args, cfg, scenario):
+    cmd = [args.driver, "expect", scenario, cfg.depth] + (["--mono"] if "--mono" in cfg.options else [])
+    p = run(cmd)
+    if p.returncode != 0:
+        raise RuntimeError("expectation: " + p.stderr)
+    return read_dumps(p.stdout)
+
+
+def recorded_run(args, cfg, scenario, replays, work):
+    """{emulator: problems} for the replayed emulators of one run."""
+    expected = expected_for(args, cfg, scenario)
+    rec = os.path.join(work, "recording")
+    os.makedirs(rec, exist_ok=True)
+    env = dict(os.environ, TERM=cfg.term)
+    env.pop("NO_COLOR", None)
+    env.pop("COLORTERM", None)
+    if cfg.colorterm:
+        env["COLORTERM"] = cfg.colorterm
+    p = run([args.driver, "record", rec, scenario, cfg.keys, str(args.quiet_ms), args.numora, "--mute"] + cfg.options,
+            env=env)
+    if p.returncode != 0:
+        return {e: ["the recorded run failed: " + p.stderr.strip()] for e in replays}
+    results = {}
+    for emulator, command in replays.items():
+        r = run(command(rec, cfg))
+        if r.returncode != 0:
+            results[emulator] = ["the replay failed: " + r.stderr.strip()[-2000:]]
+            continue
+        got = read_dumps(r.stdout)
+        results[emulator] = compare_runs(expected, got, TRAITS.get(emulator, set()))
+        with open(os.path.join(work, emulator + ".jsonl"), "w") as f:
+            f.write(r.stdout)
+    return results
+
+
+def tmux_run(args, cfg, scenario, work):
+    expected = expected_for(args, cfg, scenario)
+    steps = json.loads(run([args.driver, "steps", scenario]).stdout)
+    try:
+        got = run_tmux(cfg, scenario, steps, args, work)
+    except RuntimeError as e:
+        return {"tmux": [str(e)]}
+    with open(os.path.join(work, "tmux.jsonl"), "w") as f:
+        for d in got:
+            f.write(json.dumps(d, ensure_ascii=False) + "\n")
+    return {"tmux": compare_runs(expected, got, TRAITS.get("tmux", set()))}
+
+
+def available_emulators():
+    found = {"libvterm"}
+    if shutil.which("tmux"):
+        found.add("tmux")
+    if run([sys.executable, "-c", "import pyte"]).returncode == 0:
+        found.add("pyte")
+    if shutil.which("node") and os.path.isdir(os.path.join(XTERM_DIR, "node_modules", "@xterm", "headless")):
+        found.add("xterm.js")
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--numora", required=True)
+    parser.add_argument("--driver", required=True)
+    parser.add_argument("--work", help="where recordings and dumps are kept (default: a temporary directory)")
+    parser.add_argument("--slow", action="store_true", help="a sanitized build: longer quiet times and waits")
+    parser.add_argument("--only", help="comma-separated configurations to run")
+    args = parser.parse_args()
+    args.numora = os.path.abspath(args.numora)
+    args.driver = os.path.abspath(args.driver)
+    args.quiet_ms = 1000 if args.slow else 300
+    args.step_timeout = 180 if args.slow else 60
+    work = args.work or tempfile.mkdtemp(prefix="numora-terminals-")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    configs = [c for c in CONFIGS if not args.only or c.name in args.only.split(",")]
+
+    available = available_emulators()
+    replays = replay_commands(args, available)
+    started = time.monotonic()
+    jobs = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(4, 2 * (os.cpu_count() or 2))) as pool:
+        for cfg in configs:
+            for scenario in cfg.scenarios:
+                base = os.path.join(work, "%s-%s" % (cfg.name, scenario))
+                os.makedirs(base + "/pty")
+                jobs.append((cfg, scenario, list(replays),
+                             pool.submit(recorded_run, args, cfg, scenario, replays, base + "/pty")))
+                if "tmux" in available:
+                    os.makedirs(base + "/tmux")
+                    jobs.append((cfg, scenario, ["tmux"], pool.submit(tmux_run, args, cfg, scenario, base + "/tmux")))
+        problems = {}
+        for cfg, scenario, fed, job in jobs:
+            try:
+                results = job.result()
+            except Exception as e:  # a broken run fails every emulator it feeds
+                results = {emulator: ["%s: %s" % (type(e).__name__, e)] for emulator in fed}
+            for emulator, found in results.items():
+                problems.setdefault((emulator, cfg.name), []).extend("%s: %s" % (scenario, p) for p in found)
+
+    width = max(len(c.name) for c in configs) + 2
+    print("%-10s" % "" + "".join("%-*s" % (max(width, 9), c.name) for c in configs))
+    failed = skipped = False
+    for emulator in EMULATORS:
+        line = "%-10s" % emulator
+        for cfg in configs:
+            if emulator not in available:
+                result, skipped = "skipped", True
+            elif problems.get((emulator, cfg.name)):
+                result, failed = "FAIL", True
+            else:
+                result = "pass"
+            line += "%-*s" % (max(width, 9), result)
+        print(line)
+    for (emulator, name), found in sorted(problems.items()):
+        for p in found:
+            print("%s, %s: %s" % (emulator, name, p))
+    missing = [e for e in EMULATORS if e not in available]
+    if missing:
+        print("not found: %s" % ", ".join(missing))
+    print("(%.0f s; recordings and dumps in %s)" % (time.monotonic() - started, work))
+    return 1 if failed else 77 if skipped else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,119 @@
+#!/bin/sh
+# Runs the built program under valgrind in an 80x25 tmux pane through every screen, by keys and
+# clicks, with a resize on the way and the sound written to a WAV file: it must end with status 0
+# and valgrind must find no error and no definite leak. Then once more, ended by SIGTERM in the
+# main menu, which unwinds the program from its wait: no definite leak either. Arguments: the
+# program, and "sanitized" for a sanitizer build, which valgrind cannot run (status 77: skipped).
+set -u
+numora=$1
+build=${2:-plain}
+if [ "$build" = sanitized ] || ldd "$numora" 2>/dev/null | grep -q 'libasan\|libubsan' ||
+   grep -q __asan_init "$numora" 2>/dev/null; then
+  echo "skipped: a sanitizer build, which valgrind cannot run"
+  exit 77
+fi
+command -v valgrind >/dev/null || { echo "skipped: no valgrind"; exit 77; }
+
+run=0
+sock="numora-valgrind-$$-0"
+work=$(mktemp -d)
+fail=0
+t() { tmux -L "$sock" "$@"; }
+cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+check() {  # name, condition result
+  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi
+}
+
+# Waits until the pane shows the text; valgrind makes everything slow, so up to a minute.
+wait_for() {
+  i=0
+  while [ $i -lt 1200 ]; do
+    t capture-pane -p -t vg 2>/dev/null | grep -qF -- "$1" && return 0
+    sleep 0.05
+    i=$((i + 1))
+  done
+  return 1
+}
+# Waits until the text has gone from the pane.
+wait_gone() {
+  i=0
+  while [ $i -lt 1200 ]; do
+    t capture-pane -p -t vg 2>/dev/null | grep -qF -- "$1" || return 0
+    sleep 0.05
+    i=$((i + 1))
+  done
+  return 1
+}
+shows() { wait_for "$1"; check "$2" $?; }
+key() { t send-keys -t vg "$@"; }
+click() {  # column row, 1-based, as an SGR mouse report
+  t send-keys -t vg -l "$(printf '\033[<0;%d;%dM' "$1" "$2")"
+  sleep 0.1
+  t send-keys -t vg -l "$(printf '\033[<0;%d;%dm' "$1" "$2")"
+}
+
+start() {  # log file, extra arguments for numora
+  t kill-server 2>/dev/null
+  run=$((run + 1))
+  sock="numora-valgrind-$$-$run"
+  t -f /dev/null new-session -d -s vg -x 80 -y 25 -c "$work" "sh"
+  t set-option -t vg status off
+  t send-keys -t vg "sh -c 'echo \$\$ > $work/pid; exec valgrind --error-exitcode=99 --leak-check=full \
+--errors-for-leak-kinds=definite --log-file=$1 $numora --mute $2'; echo \"EXIT=\$?\"; echo DO\"\"NE" Enter
+}
+start "$work/valgrind.log" "--wav $work/tune.wav"
+
+shows "Home of ZiduroDevi" "splash screen"
+key Space
+shows " Main Menu " "main menu"
+t resize-window -t vg -x 100 -y 30
+sleep 1
+t resize-window -t vg -x 80 -y 25
+sleep 1
+key Enter
+shows " About Numora " "about box"
+click 38 16
+wait_gone " About Numora "; check "about box closed by a click" $?
+key Down Enter
+shows " Your Lottery Numbers " "picks window"
+key C-F5 Right Right Enter
+i=0
+until t capture-pane -p -t vg | grep -q "^.\{16\}┌─\[■\]" || [ $i -ge 600 ]; do sleep 0.05; i=$((i + 1)); done
+check "picks window moved" $([ $i -lt 600 ]; echo $?)
+click 20 10
+wait_gone " Your Lottery Numbers "; check "picks window closed by its close box" $?
+key Down Enter
+shows "Are you sure you want to exit?" "exit prompt"
+key Tab Enter
+wait_gone "Are you sure you want to exit?"; check "exit cancelled" $?
+key Enter
+shows "Are you sure you want to exit?" "exit prompt again"
+key Enter
+shows " Save the Quorvas " "environmental message"
+key Enter
+wait_for DONE; check "program ends" $?
+t capture-pane -p -t vg > "$work/screen"
+grep -q "Hey, thanks for using" "$work/screen"; check "farewell" $?
+grep -q "EXIT=0" "$work/screen"; check "exit status 0 (99: valgrind found errors)" $?
+grep -q "ERROR SUMMARY: 0 errors" "$work/valgrind.log"; check "valgrind: no errors" $?
+[ "$(wc -c < "$work/tune.wav")" -gt 10000 ]; check "the tune written to the WAV file" $?
+grep -E "in use at exit|definitely lost|ERROR SUMMARY" "$work/valgrind.log" | sed 's/^==[0-9]*== */valgrind: /'
+
+start "$work/signal.log" ""
+shows "Home of ZiduroDevi" "splash screen (signal run)"
+key Space
+shows " Main Menu " "main menu (signal run)"
+kill -TERM "$(cat "$work/pid")"
+wait_for DONE; check "SIGTERM: program ends" $?
+t capture-pane -p -t vg > "$work/signal-screen"
+grep -q "EXIT=143" "$work/signal-screen"; check "SIGTERM: status 143" $?
+grep -q "ERROR SUMMARY: 0 errors" "$work/signal.log"; check "SIGTERM: valgrind finds no errors, no definite leak" $?
+grep -E "definitely lost|ERROR SUMMARY" "$work/signal.log" | sed 's/^==[0-9]*== */valgrind (SIGTERM): /'
+if [ $fail != 0 ]; then
+  echo "--- screen"; cat "$work/screen"
+  echo "--- valgrind"; cat "$work/valgrind.log" "$work/signal.log" 2>/dev/null
+fi
+if [ $fail = 0 ]; then echo "valgrind run: all passed"; else echo "valgrind run: failures"; fi
+exit $fail

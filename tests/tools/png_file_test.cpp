@@ -1,0 +1,32 @@
+#include "png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "frame_raster.h"
+#include "host/terminal/vga_frame.h"
+#include "vga_font.h"
+
+namespace {
+
+TEST(PngFile, AFramesPictureComesBackTheSameSizeAndDots) {
+  pc::Frame frame = term::testing::VgaFrame();
+  term::testing::Put(frame, 0, 0, "Numora \xC4\xC4", 0x1E);
+  const auto image = screenshot::RasterFrame(frame, screenshot::kVgaFont);
+  const std::string path = ::testing::TempDir() + "numora_png_test.png";
+  screenshot::WritePng(image, path);
+  const auto back = screenshot::ReadPng(path);
+  EXPECT_EQ(back.width, 720);
+  EXPECT_EQ(back.height, 400);
+  EXPECT_TRUE(back.rgb == image.rgb);
+  std::remove(path.c_str());
+}
+
+TEST(PngFile, FailuresAreReported) {
+  EXPECT_THROW(screenshot::ReadPng(::testing::TempDir() + "no-such-picture.png"), std::runtime_error);
+  EXPECT_THROW(screenshot::WritePng(screenshot::Image(1, 1), "/no-such-directory/x.png"), std::runtime_error);
+}
+
+}  // namespace
