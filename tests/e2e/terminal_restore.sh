@@ -6,29 +6,8 @@
 # reporting, the cursor shown and autowrap on.
 set -u
 numora=$1
-work=$(mktemp -d)
-fail=0
-run=0
-sock="numora-restore-$$-0"
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi
-}
-
-# Waits until the pane shows the text, or about fifteen seconds have passed.
-wait_for() {
-  i=0
-  while [ $i -lt 300 ]; do
-    t capture-pane -p -t r 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.05
-    i=$((i + 1))
-  done
-  return 1
-}
-key() { t send-keys -t r "$@"; }
+name=restore pane=r wait_steps=300
+. "$(dirname "$0")/tmux_lib.sh"
 
 # Alternate screen; mouse modes 1000, 1002, 1003, 1006 (tmux keeps one of the first three);
 # cursor shown; autowrap.
@@ -38,9 +17,7 @@ given_back="0 0000 11"
 
 # A fresh tmux server with one pane running $1, in the work directory, no core files.
 new_pane() {
-  t kill-server 2>/dev/null
-  run=$((run + 1))
-  sock="numora-restore-$$-$run"
+  next_server
   rm -f "$work/before" "$work/after" "$work/during" "$work/pid"
   t -f /dev/null new-session -d -s r -x 80 -y 25 -c "$work" "$1"
   t set-option -t r status off

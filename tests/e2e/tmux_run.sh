@@ -3,45 +3,15 @@
 # terminal shows and that it is given back intact.
 set -u
 numora=$1
-run=0
-sock="numora-e2e-$$-0"
-work=$(mktemp -d)
-fail=0
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi
-}
-
-# Waits until the pane shows the text, or about ten seconds have passed.
-wait_for() {
-  i=0
-  while [ $i -lt 200 ]; do
-    t capture-pane -p -t e2e | grep -qF -- "$1" && return 0
-    sleep 0.05
-    i=$((i + 1))
-  done
-  return 1
-}
+name=e2e pane=e2e wait_steps=200
+. "$(dirname "$0")/tmux_lib.sh"
 
 start() {  # extra arguments for numora
-  t kill-server 2>/dev/null
-  run=$((run + 1))
-  sock="numora-e2e-$$-$run"
+  next_server
   t -f /dev/null new-session -d -s e2e -x 80 -y 25 "sh"
   t set-option -t e2e status off
   t send-keys -t e2e "stty -g > $work/before; $numora $* ; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
 }
-
-key() { t send-keys -t e2e "$@"; }
-click() {  # column row, 1-based, as an SGR mouse report
-  t send-keys -t e2e -l "$(printf '\033[<0;%d;%dM' "$1" "$2")"
-  sleep 0.05
-  t send-keys -t e2e -l "$(printf '\033[<0;%d;%dm' "$1" "$2")"
-}
-shows() { wait_for "$1"; check "$2" $?; }
 
 # Every screen by the keyboard, the picks window moved with Ctrl+F5 and the arrows.
 start --mute

@@ -14,28 +14,9 @@ if [ "$build" = sanitized ] || ldd "$numora" 2>/dev/null | grep -q 'libasan\|lib
 fi
 command -v valgrind >/dev/null || { echo "skipped: no valgrind"; exit 77; }
 
-run=0
-sock="numora-valgrind-$$-0"
-work=$(mktemp -d)
-fail=0
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi
-}
-
-# Waits until the pane shows the text; valgrind makes everything slow, so up to a minute.
-wait_for() {
-  i=0
-  while [ $i -lt 1200 ]; do
-    t capture-pane -p -t vg 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.05
-    i=$((i + 1))
-  done
-  return 1
-}
+# valgrind makes everything slow: waits of up to a minute.
+name=valgrind pane=vg wait_steps=1200 click_hold=0.1
+. "$(dirname "$0")/tmux_lib.sh"
 # Waits until the text has gone from the pane.
 wait_gone() {
   i=0
@@ -46,18 +27,9 @@ wait_gone() {
   done
   return 1
 }
-shows() { wait_for "$1"; check "$2" $?; }
-key() { t send-keys -t vg "$@"; }
-click() {  # column row, 1-based, as an SGR mouse report
-  t send-keys -t vg -l "$(printf '\033[<0;%d;%dM' "$1" "$2")"
-  sleep 0.1
-  t send-keys -t vg -l "$(printf '\033[<0;%d;%dm' "$1" "$2")"
-}
 
 start() {  # log file, extra arguments for numora
-  t kill-server 2>/dev/null
-  run=$((run + 1))
-  sock="numora-valgrind-$$-$run"
+  next_server
   t -f /dev/null new-session -d -s vg -x 80 -y 25 -c "$work" "sh"
   t set-option -t vg status off
   t send-keys -t vg "sh -c 'echo \$\$ > $work/pid; exec valgrind --error-exitcode=99 --leak-check=full \
