@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_sequence.h"
+#include "host/headless/scripted_run.h"
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
 #include "support/screen_picture.h"
@@ -48,23 +49,7 @@ constexpr int64_t kStep = 1000;
 
 // A key ends the tune, then every choice by the keyboard; the time of the last step.
 int64_t ByKeyboard(headless::HeadlessHost& host, int64_t start) {
-  const std::vector<std::vector<const char*>> steps = {
-      {"Enter"},          // the tune
-      {"Enter"},          // About
-      {"Enter"},          // its OK
-      {"Down", "Enter"},  // Pick 'Em
-      {"Enter"},          // the picks window
-      {"Down", "Enter"},  // Quit
-      {"Enter"},          // Exit, where the focus starts
-      {"Enter"},          // the environmental message's OK
-  };
-  int64_t at = start;
-  for (const auto& keys : steps) {
-    at += kStep;
-    int64_t t = at;
-    for (const char* key : keys) host.Key(t, key), t += 100;
-  }
-  return at;
+  return headless::ScriptEveryScreenByKeyboard(host, start, kStep);
 }
 
 // Only the tune needs a key; the rest is clicks.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/main_sequence.h"
+#include "host/headless/scripted_run.h"
 #include "host/headless/session.h"
 
 namespace screenshot {
@@ -43,26 +44,6 @@ std::string ScreensOn(const pc::Frame& frame) {
 
 int Brightness(const pc::Frame& frame) { return std::accumulate(frame.dac.begin(), frame.dac.end(), 0); }
 
-// A second a screen, the tune stopped at once: About, then Pick 'Em, then Quit, each dismissed.
-void ScriptTheRun(headless::HeadlessHost& host) {
-  const std::vector<std::vector<const char*>> steps = {
-      {"Enter"},          // the tune
-      {"Enter"},          // About
-      {"Enter"},          // its OK
-      {"Down", "Enter"},  // Pick 'Em
-      {"Enter"},          // the picks window
-      {"Down", "Enter"},  // Quit
-      {"Enter"},          // Exit
-      {"Enter"},          // the environmental message's OK
-  };
-  int64_t at = 0;
-  for (const auto& keys : steps) {
-    at += 1000;
-    int64_t t = at;
-    for (const char* key : keys) host.Key(t, key), t += 100;
-  }
-}
-
 }  // namespace
 
 // Of the frames a screen was first on show in, the last one at full brightness: the palette
@@ -71,7 +52,7 @@ std::vector<Shot> TakeShots() {
   pc::MachineConfig config;
   config.mouse = pc::MouseKind::None;  // else the pointer sits in the middle of every picture
   headless::Session session(config);
-  ScriptTheRun(session.host);
+  headless::ScriptEveryScreenByKeyboard(session.host);
   session.Run(RunNumora);
   const auto& frames = session.host.Frames();
 
