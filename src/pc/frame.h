@@ -13,6 +13,7 @@ struct CursorState {
   uint8_t end = 14;
   bool hidden = false;  // CX = 2000h (bits 5-6 of the start line = 01)
   uint8_t cellHeight = 16;
+  bool operator==(const CursorState&) const = default;
 };
 
 struct Frame {
@@ -25,6 +26,9 @@ struct Frame {
   std::array<uint8_t, 16> attributePalette{};  // colour 0..15 -> DAC register
   std::array<uint8_t, 256 * 3> dac{};          // 6-bit R, G, B per register
   CursorState cursor;
+
+  // Whether two frames look the same: a host need not present a frame equal to the last.
+  bool operator==(const Frame&) const = default;
 
   uint8_t Char(int col, int row) const { return cells[static_cast<size_t>((row * columns + col) * 2)]; }
   uint8_t Attr(int col, int row) const { return cells[static_cast<size_t>((row * columns + col) * 2 + 1)]; }

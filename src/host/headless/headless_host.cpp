@@ -65,13 +65,7 @@ void HeadlessHost::Wait(pc::Pc& pc, int64_t deadline) {
 
 void HeadlessHost::Present(const pc::Frame& frame) {
   if (!keepFrames_) return;
-  if (!frames_.empty()) {
-    const pc::Frame& last = frames_.back().frame;
-    if (last.cells == frame.cells && last.dac == frame.dac && last.cursor.column == frame.cursor.column &&
-        last.cursor.row == frame.cursor.row && last.cursor.hidden == frame.cursor.hidden &&
-        last.cursor.start == frame.cursor.start && last.cursor.end == frame.cursor.end)
-      return;
-  }
+  if (!frames_.empty() && frames_.back().frame == frame) return;
   frames_.push_back({now_, frame});
 }
 

@@ -47,6 +47,8 @@ void TerminalHost::WriteOut(const std::string& bytes) {
 }
 
 void TerminalHost::Present(const pc::Frame& frame) {
+  // The PC presents at every wait, every 12 ms while the tune plays; most frames repeat the last.
+  if (presented_ && lastFrame_ && *lastFrame_ == frame) return;
   lastFrame_ = frame;
   if (suspended_) return;
   TerminalUpdate update = RenderUpdate(presented_, frame, size_, depth_);
