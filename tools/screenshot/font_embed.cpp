@@ -6,15 +6,15 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "cp437_font.h"
-#include "gzip_file.h"
-#include "psf_font.h"
+#include "host/window/cp437_font.h"
+#include "host/window/gzip_file.h"
+#include "host/window/psf_font.h"
 
 namespace {
 
-void WriteSource(const screenshot::Cp437Font& font, const char* fontPath, std::ofstream& out) {
+void WriteSource(const window::Cp437Font& font, const char* fontPath, std::ofstream& out) {
   out << "// Made from " << fontPath << " by numora_font_embed when the program was built.\n"
-      << "#include \"vga_font.h\"\n\nnamespace screenshot {\n\nconst Cp437Font kVgaFont = {{\n";
+      << "#include \"vga_font.h\"\n\nnamespace screenshot {\n\nconst window::Cp437Font kVgaFont = {{\n";
   char hex[8];
   for (size_t code = 0; code < font.size(); ++code) {
     out << "    {{";
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto bytes = screenshot::ReadMaybeGzippedFile(argv[1]);
-    const auto font = screenshot::Cp437FontFromPsf(screenshot::ParsePsf(bytes));
+    const auto bytes = window::ReadMaybeGzippedFile(argv[1]);
+    const auto font = window::Cp437FontFromPsf(window::ParsePsf(bytes));
     const std::filesystem::path output = argv[2];
     const std::filesystem::path partial = output.string() + ".partial";
     {

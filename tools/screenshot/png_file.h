@@ -2,12 +2,12 @@
 // Pictures as PNG files (8-bit RGB).
 #include <string>
 
-#include "image.h"
+#include "host/window/image.h"
 
 namespace screenshot {
 
 // Both throw std::runtime_error with libpng's reason when they fail.
-void WritePng(const Image& image, const std::string& path);
-Image ReadPng(const std::string& path);
+void WritePng(const window::Image& image, const std::string& path);
+window::Image ReadPng(const std::string& path);
 
 }  // namespace screenshot

@@ -65,7 +65,7 @@ void TerminalHost::Repaint() {
 }
 
 void TerminalHost::Speaker(int64_t at, double hertz) {
-  for (SpeakerOutput* s : speakers_) s->Tone(at, hertz);
+  for (sound::SpeakerOutput* s : speakers_) s->Tone(at, hertz);
 }
 
 void TerminalHost::HandleSignal(int signal) {

@@ -10,7 +10,7 @@
 #include "host/terminal/colours.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/renderer.h"
-#include "host/terminal/speaker_output.h"
+#include "host/sound/speaker_output.h"
 #include "host/terminal/terminal_mode.h"
 #include "pc/host.h"
 
@@ -26,7 +26,7 @@ class TerminalHost : public pc::Host {
  public:
   TerminalHost(int inputFd, int outputFd, ColourDepth depth, TerminalMode& mode, bool mouse);
 
-  void AddSpeaker(SpeakerOutput* output) { speakers_.push_back(output); }
+  void AddSpeaker(sound::SpeakerOutput* output) { speakers_.push_back(output); }
 
   int64_t Now() override;
   void Wait(pc::Pc& pc, int64_t deadline) override;
@@ -58,7 +58,7 @@ class TerminalHost : public pc::Host {
   std::optional<pc::Frame> lastFrame_;
   uint8_t buttons_ = 0;
   bool suspended_ = false;  // stopped by SIGTSTP and not yet back in the foreground
-  std::vector<SpeakerOutput*> speakers_;
+  std::vector<sound::SpeakerOutput*> speakers_;
   std::string output_;
 };
 

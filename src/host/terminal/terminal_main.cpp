@@ -13,11 +13,11 @@
 #include "host/terminal/final_screen.h"
 #include "host/terminal/held_stderr.h"
 #include "host/terminal/options.h"
-#include "host/terminal/sdl_speaker.h"
+#include "host/sound/sdl_speaker.h"
 #include "host/terminal/signals.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
-#include "host/terminal/wav_writer.h"
+#include "host/sound/wav_writer.h"
 #include "pc/pc.h"
 
 namespace term {
@@ -73,7 +73,7 @@ int TerminalMain(int argc, char** argv) {
     std::fputs("numora: standard input and output must be a terminal\n", stderr);
     return 2;
   }
-  WavWriter wav;
+  sound::WavWriter wav;
   if (!options.wavPath.empty()) {
     std::string error;
     if (!wav.Open(options.wavPath, error)) {
@@ -93,8 +93,8 @@ int TerminalMain(int argc, char** argv) {
     return 2;
   }
   TerminalHost host(0, 1, depth, mode, !options.noMouse);
-  std::unique_ptr<SdlSpeaker> speaker;
-  if (!options.mute) speaker = SdlSpeaker::Open(host.Now());
+  std::unique_ptr<sound::SdlSpeaker> speaker;
+  if (!options.mute) speaker = sound::SdlSpeaker::Open(host.Now());
   if (speaker) host.AddSpeaker(speaker.get());
   if (!options.wavPath.empty()) host.AddSpeaker(&wav);
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace screenshot {
+namespace window {
 
 // Throws std::runtime_error when the file cannot be read.
 std::vector<uint8_t> ReadMaybeGzippedFile(const std::string& path);
 
-}  // namespace screenshot
+}  // namespace window

@@ -1,19 +1,19 @@
-#include "psf_font.h"
+#include "host/window/psf_font.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "cp437_font.h"
+#include "host/window/cp437_font.h"
 #include "host/terminal/cp437.h"
 #include "vga_font.h"
 
 namespace {
 
-using screenshot::Cp437FontFromPsf;
-using screenshot::GlyphRows;
-using screenshot::ParsePsf;
+using window::Cp437FontFromPsf;
+using window::GlyphRows;
+using window::ParsePsf;
 
 // Glyphs stored in reverse code page order, so that only the Unicode table can put them right.
 constexpr int StoredAt(int code) { return 255 - code; }

@@ -2,11 +2,11 @@
 // A frame as a VGA puts it on the monitor in text mode: 9x16 dots a character, colours through
 // the attribute palette and the DAC, the cursor as its scan lines. Blinking text is shown in its
 // "on" phase, and so is the cursor.
-#include "cp437_font.h"
-#include "image.h"
+#include "host/window/cp437_font.h"
+#include "host/window/image.h"
 #include "pc/frame.h"
 
-namespace screenshot {
+namespace window {
 
 constexpr int kCellWidth = 9;
 constexpr int kCellHeight = kGlyphHeight;
@@ -17,4 +17,4 @@ constexpr bool RepeatsEighthColumn(uint8_t code) { return code >= 0xC0 && code <
 // Frames with fewer than 16 scan lines a cell (43 and 50 rows) are still drawn 16 lines high.
 Image RasterFrame(const pc::Frame& frame, const Cp437Font& font);
 
-}  // namespace screenshot
+}  // namespace window

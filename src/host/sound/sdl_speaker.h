@@ -5,10 +5,10 @@
 #include <memory>
 #include <mutex>
 
-#include "host/terminal/speaker_output.h"
-#include "host/terminal/tone_synth.h"
+#include "host/sound/speaker_output.h"
+#include "host/sound/tone_synth.h"
 
-namespace term {
+namespace sound {
 
 class SdlSpeaker : public SpeakerOutput {
  public:
@@ -35,4 +35,4 @@ class SdlSpeaker : public SpeakerOutput {
   ToneSynth synth_;
 };
 
-}  // namespace term
+}  // namespace sound

@@ -1,8 +1,8 @@
-#include "host/terminal/tone_synth.h"
+#include "host/sound/tone_synth.h"
 
 #include <cmath>
 
-namespace term {
+namespace sound {
 
 namespace {
 constexpr double kLevel = 0.22 * 32767.0;
@@ -27,4 +27,4 @@ void ToneSynth::Render(int16_t* out, size_t count) {
   }
 }
 
-}  // namespace term
+}  // namespace sound

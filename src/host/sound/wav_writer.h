@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "host/terminal/speaker_output.h"
-#include "host/terminal/tone_synth.h"
+#include "host/sound/speaker_output.h"
+#include "host/sound/tone_synth.h"
 
-namespace term {
+namespace sound {
 
 class WavWriter : public SpeakerOutput {
  public:
@@ -28,4 +28,4 @@ class WavWriter : public SpeakerOutput {
   uint64_t samples_ = 0;
 };
 
-}  // namespace term
+}  // namespace sound

@@ -1,11 +1,11 @@
-#include "gzip_file.h"
+#include "host/window/gzip_file.h"
 
 #include <zlib.h>
 
 #include <memory>
 #include <stdexcept>
 
-namespace screenshot {
+namespace window {
 
 // zlib's gz functions read plain files as they are.
 std::vector<uint8_t> ReadMaybeGzippedFile(const std::string& path) {
@@ -22,4 +22,4 @@ std::vector<uint8_t> ReadMaybeGzippedFile(const std::string& path) {
   return bytes;
 }
 
-}  // namespace screenshot
+}  // namespace window

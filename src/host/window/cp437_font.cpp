@@ -1,4 +1,4 @@
-#include "cp437_font.h"
+#include "host/window/cp437_font.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "host/terminal/cp437.h"
 
-namespace screenshot {
+namespace window {
 
 Cp437Font Cp437FontFromPsf(const PsfFont& font) {
   if (font.width != 8 || font.height != kGlyphHeight || font.glyphCount < 256)
@@ -26,4 +26,4 @@ Cp437Font Cp437FontFromPsf(const PsfFont& font) {
   return glyphs;
 }
 
-}  // namespace screenshot
+}  // namespace window

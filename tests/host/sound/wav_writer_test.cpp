@@ -1,4 +1,4 @@
-#include "host/terminal/wav_writer.h"
+#include "host/sound/wav_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
 
 TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
   const std::string path = ::testing::TempDir() + "numora_wav_test.wav";
-  term::WavWriter wav;
+  sound::WavWriter wav;
   std::string error;
   ASSERT_TRUE(wav.Open(path, error)) << error;
   wav.Tone(0, 1193182.0 / 2711);  // about 440 Hz
@@ -49,7 +49,7 @@ TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
 }
 
 TEST(WavWriter, AFileThatCannotBeMadeIsReported) {
-  term::WavWriter wav;
+  sound::WavWriter wav;
   std::string error;
   EXPECT_FALSE(wav.Open("/nonexistent-dir/x.wav", error));
   EXPECT_FALSE(error.empty());

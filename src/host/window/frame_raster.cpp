@@ -1,8 +1,8 @@
-#include "frame_raster.h"
+#include "host/window/frame_raster.h"
 
 #include <algorithm>
 
-namespace screenshot {
+namespace window {
 namespace {
 
 // Where the monochrome adapter's underline (attribute 01h and its kin) is drawn.
@@ -50,4 +50,4 @@ Image RasterFrame(const pc::Frame& frame, const Cp437Font& font) {
   return image;
 }
 
-}  // namespace screenshot
+}  // namespace window

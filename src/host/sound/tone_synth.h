@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace term {
+namespace sound {
 
 class ToneSynth {
  public:
@@ -21,4 +21,4 @@ class ToneSynth {
   double smoothed_ = 0.0;  // one-pole low-pass, as a real speaker rounds the edges
 };
 
-}  // namespace term
+}  // namespace sound

@@ -5,7 +5,7 @@
 
 #include "host/terminal/colours.h"
 
-namespace screenshot {
+namespace window {
 
 struct Image {
   int width = 0;
@@ -27,4 +27,4 @@ struct Image {
   }
 };
 
-}  // namespace screenshot
+}  // namespace window

@@ -1,4 +1,4 @@
-#include "host/terminal/sdl_speaker.h"
+#include "host/sound/sdl_speaker.h"
 
 #include <fcntl.h>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <SDL.h>
 #endif
 
-namespace term {
+namespace sound {
 
 namespace {
 // Tones are scheduled this far behind the program's clock, so that each one lands at its own
@@ -101,4 +101,4 @@ void SdlSpeaker::Fill(int16_t* out, size_t count) {
   }
 }
 
-}  // namespace term
+}  // namespace sound

@@ -2,7 +2,7 @@
 // Somewhere the speaker's tones go: an audio device, a WAV file.
 #include <cstdint>
 
-namespace term {
+namespace sound {
 
 class SpeakerOutput {
  public:
@@ -11,4 +11,4 @@ class SpeakerOutput {
   virtual void Tone(int64_t atUs, double hertz) = 0;
 };
 
-}  // namespace term
+}  // namespace sound

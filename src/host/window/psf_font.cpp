@@ -1,10 +1,10 @@
-#include "psf_font.h"
+#include "host/window/psf_font.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-namespace screenshot {
+namespace window {
 namespace {
 
 constexpr uint8_t kPsf1Magic[] = {0x36, 0x04};
@@ -118,4 +118,4 @@ PsfFont ParsePsf(std::span<const uint8_t> bytes) {
   Fail("no PSF magic number");
 }
 
-}  // namespace screenshot
+}  // namespace window

@@ -1,4 +1,4 @@
-#include "host/terminal/wav_writer.h"
+#include "host/sound/wav_writer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace term {
+namespace sound {
 
 namespace {
 
@@ -99,4 +99,4 @@ void WavWriter::Finish(int64_t atUs) {
   fd_ = -1;
 }
 
-}  // namespace term
+}  // namespace sound

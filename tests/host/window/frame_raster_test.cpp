@@ -1,4 +1,4 @@
-#include "frame_raster.h"
+#include "host/window/frame_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 namespace {
 
-using screenshot::kCellHeight;
-using screenshot::kCellWidth;
-using screenshot::RasterFrame;
+using window::kCellHeight;
+using window::kCellWidth;
+using window::RasterFrame;
 using term::Rgb;
 using term::testing::Put;
 using term::testing::VgaFrame;
@@ -18,13 +18,13 @@ constexpr Rgb kBlack{0, 0, 0}, kGrey{170, 170, 170}, kBlue{0, 0, 170}, kYellow{2
 constexpr Rgb kLightBlue{85, 85, 255};
 
 // Every dot of every glyph lit, so that only the ninth column can differ.
-screenshot::Cp437Font SolidFont() {
-  screenshot::Cp437Font font;
+window::Cp437Font SolidFont() {
+  window::Cp437Font font;
   for (auto& glyph : font) glyph.fill(0xFF);
   return font;
 }
 
-Rgb Dot(const screenshot::Image& image, int column, int row, int x, int y) {
+Rgb Dot(const window::Image& image, int column, int row, int x, int y) {
   return image.At(column * kCellWidth + x, row * kCellHeight + y);
 }
 
