@@ -103,7 +103,7 @@ void Pc::KeyboardService(Regs& r) {
       while (keyboard_.Empty()) WaitUntil(kForever);
       {
         const BiosKey key = keyboard_.Pop();
-        memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
+        if (!liveShiftFlags_) memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
         r.ax = key.code;
       }
       break;
@@ -141,7 +141,7 @@ void Pc::DosService(Regs& r) {
         NotePoll(false, PollKind::kKeyboard);
       } else {
         const BiosKey key = keyboard_.Pop();
-        memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
+        if (!liveShiftFlags_) memory_.SetByte(bda::kSegment, bda::kShiftFlags, key.shiftFlags);
         r.set_al(static_cast<uint8_t>(key.code));
         r.set_zf(false);
         if ((key.code & 0xFF) == 0) {
@@ -265,6 +265,12 @@ bool Pc::PushKey(BiosKey key) {
   NoteInput();
   if (key.code == 0x0000) console_.NoteCtrlBreak();
   return keyboard_.Push(key);
+}
+
+void Pc::SetShiftFlags(uint8_t flags) {
+  liveShiftFlags_ = true;
+  if (memory_.Byte(bda::kSegment, bda::kShiftFlags) != flags) NoteInput();
+  memory_.SetByte(bda::kSegment, bda::kShiftFlags, flags);
 }
 
 void Pc::MouseMoveTo(int x, int y) {

@@ -64,6 +64,9 @@ class Pc {
   bool PushKey(BiosKey key);
   void MouseMoveTo(int x, int y);
   void MouseButtons(uint8_t mask);
+  // A host that sees the modifier keys themselves sets 0040:0017 as they change; from then on a
+  // key read leaves the flags alone. Hosts that do not, get the flags of each key as it is read.
+  void SetShiftFlags(uint8_t flags);
   void NoteInput() { idle_.Reset(); }
 
   Frame MakeFrame() const;
@@ -97,6 +100,7 @@ class Pc {
   IdleDetector idle_;
   uint8_t dosPendingScan_ = 0;
   bool dosPending_ = false;
+  bool liveShiftFlags_ = false;
   uint32_t lastTickSeen_ = 0xFFFFFFFF;
 };
 

@@ -20,6 +20,15 @@ TEST(Keyboard, ExtendedKeyReadsAsZeroThenItsScanCodeWithItsShiftFlags) {
   EXPECT_FALSE(rt::KeyPressed());
 }
 
+TEST(Keyboard, LiveShiftFlagsFromTheHostAreNotOverwrittenByAKeyRead) {
+  headless::Session s;
+  s.pc.SetShiftFlags(pc::shift::kRightShift | 0x20);  // right Shift held, Num Lock on
+  s.pc.PushKey(*pc::ParseKey("Shift+a"));
+  s.pc.SetShiftFlags(0x20);  // Shift let go before the program reads the key
+  EXPECT_EQ(rt::ReadKey(), 'A');
+  EXPECT_EQ(rt::MemB(0x40, 0x17), 0x20);
+}
+
 TEST(Keyboard, Int16hReportsWithoutRemovingAndTheBufferHoldsFifteen) {
   headless::Session s;
   for (int i = 0; i < 16; ++i) s.pc.PushKey(*pc::ParseKey("x"));
