@@ -16,11 +16,12 @@ unsigned Dots(const Cp437Font& font, uint8_t code, bool underline, int line) {
   return eight << 1 | ninth;
 }
 
-void DrawCell(Image& image, const pc::Frame& frame, const Cp437Font& font, int column, int row) {
+void DrawCell(Image& image, const pc::Frame& frame, const Cp437Font& font, int column, int row, bool blinkOn) {
   const term::CellLook look = term::LookOfAttribute(frame, frame.Attr(column, row));
   const uint8_t code = frame.Char(column, row);
+  const bool hidden = look.blink && !blinkOn;  // the blink's off half shows the background only
   for (int line = 0; line < kCellHeight; ++line) {
-    const unsigned dots = Dots(font, code, look.underline, line);
+    const unsigned dots = hidden ? 0u : Dots(font, code, look.underline, line);
     for (int x = 0; x < kCellWidth; ++x) {
       const bool lit = (dots >> (kCellWidth - 1 - x)) & 1u;
       image.Set(column * kCellWidth + x, row * kCellHeight + line, lit ? look.foreground : look.background);
@@ -42,11 +43,11 @@ void DrawCursor(Image& image, const pc::Frame& frame) {
 
 }  // namespace
 
-Image RasterFrame(const pc::Frame& frame, const Cp437Font& font) {
+Image RasterFrame(const pc::Frame& frame, const Cp437Font& font, BlinkPhase phase) {
   Image image(frame.columns * kCellWidth, frame.rows * kCellHeight);
   for (int row = 0; row < frame.rows; ++row)
-    for (int column = 0; column < frame.columns; ++column) DrawCell(image, frame, font, column, row);
-  DrawCursor(image, frame);
+    for (int column = 0; column < frame.columns; ++column) DrawCell(image, frame, font, column, row, phase.text);
+  if (phase.cursor) DrawCursor(image, frame);
   return image;
 }
 

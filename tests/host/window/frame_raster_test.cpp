@@ -63,12 +63,17 @@ TEST(FrameRaster, ColoursGoThroughTheAttributePaletteAndTheDac) {
   EXPECT_EQ(Dot(RasterFrame(frame, SolidFont()), 0, 0, 8, 0), (Rgb{255, 0, 85}));
 }
 
-// Blinking text is drawn lit; bit 7 is a bright background only with blinking off.
-TEST(FrameRaster, BlinkingTextIsSteady) {
+// Blinking text is lit in its on phase and background in its off phase; bit 7 is a bright
+// background only with blinking off.
+TEST(FrameRaster, BlinkingTextFollowsItsPhase) {
   pc::Frame frame = VgaFrame();
   Put(frame, 0, 0, "A", 0x9E);
+  Put(frame, 1, 0, "A", 0x1E);
   EXPECT_EQ(Dot(RasterFrame(frame, screenshot::kVgaFont), 0, 0, 0, 7), kYellow);
   EXPECT_EQ(Dot(RasterFrame(frame, screenshot::kVgaFont), 0, 0, 8, 7), kBlue);
+  const auto off = RasterFrame(frame, screenshot::kVgaFont, {.text = false, .cursor = true});
+  EXPECT_EQ(Dot(off, 0, 0, 0, 7), kBlue);
+  EXPECT_EQ(Dot(off, 1, 0, 0, 7), kYellow);  // steady text stays
   frame.blinkEnabled = false;
   EXPECT_EQ(Dot(RasterFrame(frame, screenshot::kVgaFont), 0, 0, 8, 7), kLightBlue);
 }
@@ -84,6 +89,7 @@ TEST(FrameRaster, TheCursorIsItsScanLinesInTheCellsForegroundColour) {
     EXPECT_EQ(Dot(image, 2, 3, x, 14), kYellow);
     EXPECT_EQ(Dot(image, 2, 3, x, 15), kBlue);
   }
+  EXPECT_EQ(Dot(RasterFrame(frame, screenshot::kVgaFont, {.text = true, .cursor = false}), 2, 3, 0, 13), kBlue);
   frame.cursor.hidden = true;
   EXPECT_EQ(Dot(RasterFrame(frame, screenshot::kVgaFont), 2, 3, 0, 13), kBlue);
   frame.cursor.hidden = false;
