@@ -33,4 +33,23 @@ std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth) {
   return out;
 }
 
+std::string FinalScreenPlainText(const pc::Frame& frame) {
+  std::string out;
+  const int rows = std::min<int>(frame.cursor.row, frame.rows);
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int column = 0; column < frame.columns; ++column) line += Cp437ToUtf8(frame.Char(column, row));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string LastLineOf(const std::string& output) {
+  std::string text = output;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  const size_t start = text.find_last_of('\n');
+  return (start == std::string::npos ? text : text.substr(start + 1)) + "\n";
+}
+
 }  // namespace term

@@ -9,5 +9,11 @@
 namespace term {
 
 std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth);
+// The same rows as plain text (code page 437 as UTF-8, trailing blanks dropped), for an output
+// that is not a terminal.
+std::string FinalScreenPlainText(const pc::Frame& frame);
+
+// The last line of what the program wrote, for a fatal error's message.
+std::string LastLineOf(const std::string& output);
 
 }  // namespace term

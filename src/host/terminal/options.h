@@ -10,6 +10,9 @@ struct Options {
   bool noMouse = false;
   bool mute = false;
   std::string wavPath;
+  bool window = false;   // a desktop window instead of the terminal
+  int scale = 0;         // the window's whole-number zoom; 0: the largest that fits
+  std::string fontPath;  // the window's 8x16 console font; empty: the system's default
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is wrong

@@ -29,46 +29,9 @@ const char* Env(const char* name) {
   return v == nullptr ? "" : v;
 }
 
-pc::MachineConfig MachineFor(const Options& options) {
-  pc::MachineConfig config;
-  config.adapter = options.mono ? pc::Adapter::Mda : pc::Adapter::VgaColour;
-  config.mouse = options.noMouse ? pc::MouseKind::None : pc::MouseKind::ThreeButtons;
-  time_t now = ::time(nullptr);
-  tm local{};
-  ::localtime_r(&now, &local);
-  timespec ts{};
-  ::clock_gettime(CLOCK_REALTIME, &ts);
-  config.timeOfDayMs = static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
-                                             ts.tv_nsec / 1'000'000);
-  return config;
-}
-
-// The last line the program wrote, for a fatal error's message.
-std::string LastLine(const std::string& output) {
-  std::string text = output;
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  const size_t start = text.find_last_of('\n');
-  return (start == std::string::npos ? text : text.substr(start + 1)) + "\n";
-}
-
 }  // namespace
 
-int TerminalMain(int argc, char** argv) {
-  const Options options =
-      ParseOptions(std::vector<std::string>(argv + 1, argv + argc), std::getenv("NO_COLOR") && *Env("NO_COLOR"));
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "numora: %s\nUsage: numora [OPTION]...\nTry 'numora --help' for more information.\n",
-                 options.error.c_str());
-    return 2;
-  }
-  if (options.help) {
-    std::fputs(Usage().c_str(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::fputs(VersionText().c_str(), stdout);
-    return 0;
-  }
+int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig) {
   if (!::isatty(0) || !::isatty(1)) {
     std::fputs("numora: standard input and output must be a terminal\n", stderr);
     return 2;
@@ -102,14 +65,14 @@ int TerminalMain(int argc, char** argv) {
   int signal = 0;
   std::string after;
   {
-    pc::Pc machine(MachineFor(options), host);
+    pc::Pc machine(machineConfig, host);
     pc::SetMachine(&machine);
     try {
       RunNumora();
     } catch (const pc::ProgramEnd& end) {
       status = end.code;
       if (end.fatal)
-        after = LastLine(host.Output());
+        after = LastLineOf(host.Output());
       else
         after = FinalScreenText(machine.MakeFrame(), depth);
     } catch (const HostEnd& end) {

@@ -1,8 +1,10 @@
 #pragma once
+#include "host/terminal/options.h"
+#include "pc/config.h"
 
 namespace term {
 
-// The program as people run it: options, the terminal host, the run, the exit status.
-int TerminalMain(int argc, char** argv);
+// The program in the terminal it was started from: the terminal host, the run, the exit status.
+int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig);
 
 }  // namespace term

@@ -18,6 +18,7 @@ constexpr bool RepeatsEighthColumn(uint8_t code) { return code >= 0xC0 && code <
 struct BlinkPhase {
   bool text = true;
   bool cursor = true;
+  bool operator==(const BlinkPhase&) const = default;
 };
 
 // Frames with fewer than 16 scan lines a cell (43 and 50 rows) are still drawn 16 lines high.

@@ -28,6 +28,17 @@ TEST(FinalScreen, TheFarewellLeavesItsLinesColouredAndThePromptBelow) {
   for (size_t at = 0; (at = text.find("\x1b[0m\r\n", at)) != std::string::npos; at += 6) ++lines;
   EXPECT_EQ(lines, 3u);
   EXPECT_EQ(text.find("   \x1b"), std::string::npos);  // no trailing blanks
+
+  EXPECT_EQ(term::FinalScreenPlainText(s.pc.MakeFrame()),
+            "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.\n"
+            "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud\n"
+            "\n");
+}
+
+TEST(FinalScreen, AFatalEndShowsTheLastLineWritten) {
+  EXPECT_EQ(term::LastLineOf("a\r\nRuntime error 203: heap overflow\r\n"), "Runtime error 203: heap overflow\n");
+  EXPECT_EQ(term::LastLineOf("only"), "only\n");
+  EXPECT_EQ(term::LastLineOf(""), "\n");
 }
 
 }  // namespace

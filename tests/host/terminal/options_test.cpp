@@ -22,6 +22,17 @@ TEST(Options, CommandLines) {
   EXPECT_TRUE(term::ParseOptions(V{"--version"}, false).version);
 }
 
+TEST(Options, TheWindowsOptions) {
+  using V = std::vector<std::string>;
+  auto o = term::ParseOptions(V{"--window", "--scale=3", "--font", "f.psf"}, false);
+  EXPECT_TRUE(o.window);
+  EXPECT_EQ(o.scale, 3);
+  EXPECT_EQ(o.fontPath, "f.psf");
+  EXPECT_EQ(term::ParseOptions(V{"--scale", "16"}, false).scale, 16);
+  for (const char* bad : {"--scale=0", "--scale=17", "--scale=x", "--scale=", "--scale=-2", "--font="})
+    EXPECT_FALSE(term::ParseOptions(V{bad}, false).error.empty()) << bad;
+}
+
 // Every option the help lists is one the command line takes, in the spelling shown.
 TEST(Options, TheHelpListsOptionsThatWork) {
   std::istringstream help(term::Usage());
@@ -30,7 +41,8 @@ TEST(Options, TheHelpListsOptionsThatWork) {
   while (std::getline(help, line)) {
     const size_t dashes = line.find("--");
     if (line.rfind("  ", 0) != 0 || dashes == std::string::npos) continue;
-    const std::string option = line.substr(dashes, line.find(' ', dashes) - dashes);
+    std::string option = line.substr(dashes, line.find(' ', dashes) - dashes);
+    if (option.ends_with("=N")) option.back() = '2';
     EXPECT_EQ(term::ParseOptions({option}, false).error, "") << option;
     ++listed;
   }

@@ -1,0 +1,29 @@
+#include "host/window/console_font.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "host/window/gzip_file.h"
+#include "host/window/psf_font.h"
+
+namespace window {
+
+std::optional<Cp437Font> LoadConsoleFont(const std::string& path, std::string& error) {
+  error = "cannot load the font '" + path + "': ";
+  const char* hint = path == kDefaultConsoleFont ? " (it comes with the Debian package console-data)" : "";
+  if (::access(path.c_str(), R_OK) != 0) {
+    error += std::strerror(errno) + std::string(hint);
+    return std::nullopt;
+  }
+  try {
+    return Cp437FontFromPsf(ParsePsf(ReadMaybeGzippedFile(path)));
+  } catch (const std::exception& e) {
+    error += e.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace window

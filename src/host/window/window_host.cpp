@@ -1,0 +1,162 @@
+#include "host/window/window_host.h"
+
+#include <algorithm>
+#include <csignal>
+
+#include "host/window/frame_raster.h"
+#include "pc/pc.h"
+
+namespace window {
+namespace {
+
+volatile std::sig_atomic_t endingSignal = 0;
+
+void NoteSignal(int signal) { endingSignal = signal; }
+
+// A signal arriving while SDL waits is noticed within this time.
+constexpr int64_t kLongestWaitUs = 250'000;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+uint8_t ButtonBit(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+void SetLocksFromDesktop(DesktopKeyboard& keyboard) {
+  const SDL_Keymod mod = SDL_GetModState();
+  keyboard.SetLocks((mod & KMOD_CAPS) != 0, (mod & KMOD_NUM) != 0, (mod & KMOD_SCROLL) != 0);
+}
+
+}  // namespace
+
+WindowHost::WindowHost(WindowDisplay& display, const Cp437Font& font, bool mouse)
+    : display_(display), font_(font), mouse_(mouse) {
+  // The PC draws its own pointer in the text; the desktop's arrow over it would be a second one.
+  if (mouse_) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void WindowHost::CatchEndingSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  for (const int s : kEndingSignals) sigaction(s, &action, nullptr);
+}
+
+void WindowHost::DieOf(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
+
+int64_t WindowHost::Now() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
+  if (!keyboardStarted_) {
+    keyboardStarted_ = true;
+    SetLocksFromDesktop(keyboard_);
+    pc.SetShiftFlags(keyboard_.ShiftFlags());
+  }
+  for (;;) {
+    if (endingSignal != 0) throw WindowEnd{endingSignal};
+    const int64_t now = Now();
+    if (ShowsDifferently(blinking_, BlinkPhaseAt(now), shownPhase_)) Draw();
+    if (now >= deadline) return;
+    int64_t wake = std::min(deadline, now + kLongestWaitUs);
+    if (blinking_.Any()) wake = std::min(wake, NextBlinkChange(now));
+    const auto ms = static_cast<int>(std::max<int64_t>(1, (wake - now + 999) / 1000));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, ms) == 0) continue;
+    bool input = Handle(pc, event);
+    while (SDL_PollEvent(&event) != 0) input = Handle(pc, event) || input;
+    if (input) return;
+  }
+}
+
+bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw WindowEnd{};
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return HandleKey(pc, event.key);
+    case SDL_MOUSEMOTION:
+      if (!mouse_) return false;
+      MoveMouse(pc, event.motion.x, event.motion.y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (!mouse_) return false;
+      MoveMouse(pc, event.button.x, event.button.y);
+      const uint8_t bit = ButtonBit(event.button.button);
+      buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? static_cast<uint8_t>(buttons_ | bit)
+                                                   : static_cast<uint8_t>(buttons_ & ~bit);
+      pc.MouseButtons(buttons_);
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          throw WindowEnd{};
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetLocksFromDesktop(keyboard_);
+          pc.SetShiftFlags(keyboard_.ShiftFlags());
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // Keys and buttons let go elsewhere never reach us: count them as let go now.
+          keyboard_.ReleaseAll();
+          pc.SetShiftFlags(keyboard_.ShiftFlags());
+          if (buttons_ != 0) pc.MouseButtons(buttons_ = 0);
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          display_.Redraw();
+          return false;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+bool WindowHost::HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key) {
+  const std::optional<pc::BiosKey> bios = key.type == SDL_KEYDOWN
+                                              ? keyboard_.Press(key.keysym.scancode, key.repeat != 0)
+                                              : keyboard_.Release(key.keysym.scancode);
+  pc.SetShiftFlags(keyboard_.ShiftFlags());
+  if (bios) pc.PushKey(*bios);
+  return true;
+}
+
+void WindowHost::MoveMouse(pc::Pc& pc, int x, int y) {
+  if (!frame_) return;
+  display_.ToDrawable(x, y);
+  const DriverPoint at = DriverPointAt(display_.CurrentPlacement(), frame_->columns, frame_->rows, x, y);
+  pc.MouseMoveTo(at.x, at.y);
+}
+
+void WindowHost::Present(const pc::Frame& frame) {
+  if (frame_ && *frame_ == frame) return;
+  frame_ = frame;
+  blinking_ = WhatBlinks(frame);
+  Draw();
+}
+
+void WindowHost::Draw() {
+  if (!frame_) return;
+  shownPhase_ = BlinkPhaseAt(Now());
+  display_.Show(RasterFrame(*frame_, font_, shownPhase_));
+}
+
+void WindowHost::Speaker(int64_t at, double hertz) {
+  for (sound::SpeakerOutput* s : speakers_) s->Tone(at, hertz);
+}
+
+}  // namespace window

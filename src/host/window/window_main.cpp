@@ -1,0 +1,96 @@
+#include "host/window/window_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/main_sequence.h"
+#include "host/sound/sdl_speaker.h"
+#include "host/sound/wav_writer.h"
+#include "host/terminal/colours.h"
+#include "host/terminal/final_screen.h"
+#include "host/window/console_font.h"
+#include "host/window/frame_raster.h"
+#include "host/window/window_display.h"
+#include "host/window/window_host.h"
+#include "pc/pc.h"
+
+namespace window {
+namespace {
+
+const char* Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v == nullptr ? "" : v;
+}
+
+// What the program's end leaves on the standard output: the last screen's rows, as the terminal
+// host leaves them, or a fatal error's line.
+std::string TextAfter(const pc::ProgramEnd& end, const WindowHost& host, const pc::Frame& last) {
+  if (end.fatal) return term::LastLineOf(host.Output());
+  if (::isatty(1)) return term::FinalScreenText(last, term::ChooseColourDepth(Env("COLORTERM"), Env("TERM")));
+  return term::FinalScreenPlainText(last);
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "numora: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int WindowMain(const term::Options& options, const pc::MachineConfig& machineConfig) {
+  std::string error;
+  const std::optional<Cp437Font> font =
+      LoadConsoleFont(options.fontPath.empty() ? kDefaultConsoleFont : options.fontPath, error);
+  if (!font) return Fail(error);
+  sound::WavWriter wav;
+  if (!options.wavPath.empty() && !wav.Open(options.wavPath, error))
+    return Fail("cannot write '" + options.wavPath + "': " + error);
+
+  // SDL would turn Ctrl+C into a quiet close; the run ends of the signal instead.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  WindowHost::CatchEndingSignals();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string("cannot open a window: ") + SDL_GetError());
+  const int rows = machineConfig.rows;
+  std::unique_ptr<WindowDisplay> display = WindowDisplay::Open(80 * kCellWidth, rows * kCellHeight, options.scale, error);
+  if (!display) {
+    SDL_Quit();
+    return Fail("cannot open a window: " + error);
+  }
+
+  WindowHost host(*display, *font, !options.noMouse);
+  std::unique_ptr<sound::SdlSpeaker> speaker;
+  if (!options.mute) speaker = sound::SdlSpeaker::Open(host.Now());
+  if (speaker) host.AddSpeaker(speaker.get());
+  if (!options.wavPath.empty()) host.AddSpeaker(&wav);
+
+  int status = 0;
+  int signal = 0;
+  std::string after;
+  {
+    pc::Pc machine(machineConfig, host);
+    pc::SetMachine(&machine);
+    try {
+      RunNumora();
+    } catch (const pc::ProgramEnd& end) {
+      status = end.code;
+      after = TextAfter(end, host, machine.MakeFrame());
+    } catch (const WindowEnd& end) {
+      signal = end.signal;  // a closed window is a power-off: status 0, nothing more
+    }
+    pc::SetMachine(nullptr);
+  }
+  speaker.reset();
+  wav.Finish(host.Now());
+  display.reset();
+  SDL_Quit();
+  std::fputs(after.c_str(), stdout);
+  std::fflush(stdout);
+  if (signal != 0) WindowHost::DieOf(signal);
+  return status;
+}
+
+}  // namespace window
