@@ -45,9 +45,10 @@ fuzz: fuzz-build
 bench: build
 	@./tools/install-deps libncurses-dev
 	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target bench_idle_and_latency bench_tune_timing bench_bytes_vs_ncurses
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_idle_and_latency bench_tune_timing bench_bytes_vs_ncurses bench_window_frames
 	./$(BUILD)/bench/bench_idle_and_latency ./$(BUILD)/numora
 	./$(BUILD)/bench/bench_bytes_vs_ncurses
+	./$(BUILD)/bench/bench_window_frames
 	./$(BUILD)/bench/bench_tune_timing
 
 # make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program and its manual page.
