@@ -1,8 +1,8 @@
 #include "host/sound/sdl_speaker.h"
 
-#include <fcntl.h>
 #include <algorithm>
-#include <unistd.h>
+
+#include "host/quiet_stderr.h"
 
 #ifdef NUMORA_HAVE_SDL2
 #include <SDL.h>
@@ -14,33 +14,12 @@ namespace {
 // Tones are scheduled this far behind the program's clock, so that each one lands at its own
 // sample even though the device asks for samples in blocks.
 constexpr int64_t kLatencyUs = 60'000;
-
-// Audio libraries complain on stderr when they find no device; the user needs none of it.
-class QuietStderr {
- public:
-  QuietStderr() : saved_(::dup(2)) {
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      ::dup2(null, 2);
-      ::close(null);
-    }
-  }
-  ~QuietStderr() {
-    if (saved_ >= 0) {
-      ::dup2(saved_, 2);
-      ::close(saved_);
-    }
-  }
-
- private:
-  int saved_;
-};
 }  // namespace
 
 #ifdef NUMORA_HAVE_SDL2
 
 std::unique_ptr<SdlSpeaker> SdlSpeaker::Open(int64_t nowUs) {
-  const QuietStderr quiet;
+  const host::QuietStderr quiet;  // audio libraries complain when they find no device
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   std::unique_ptr<SdlSpeaker> speaker(new SdlSpeaker);
   SDL_AudioSpec want{}, have{};

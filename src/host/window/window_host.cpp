@@ -38,6 +38,8 @@ WindowHost::WindowHost(WindowDisplay& display, const Cp437Font& font, bool mouse
     : display_(display), font_(font), mouse_(mouse) {
   // The PC draws its own pointer in the text; the desktop's arrow over it would be a second one.
   if (mouse_) SDL_ShowCursor(SDL_DISABLE);
+  // Keys are taken by position; an input method composing text must not take them first.
+  SDL_StopTextInput();
 }
 
 void WindowHost::CatchEndingSignals() {

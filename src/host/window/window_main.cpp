@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_sequence.h"
+#include "host/quiet_stderr.h"
 #include "host/sound/sdl_speaker.h"
 #include "host/sound/wav_writer.h"
 #include "host/terminal/colours.h"
@@ -34,6 +35,25 @@ std::string TextAfter(const pc::ProgramEnd& end, const WindowHost& host, const p
   return term::FinalScreenPlainText(last);
 }
 
+// SDL's video, on a desktop: without one SDL would draw into memory nobody sees, unless its
+// driver was chosen on purpose.
+bool StartVideo(std::string& error) {
+  {
+    const host::QuietStderr quiet;  // the drivers it probes and does not find say so
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (*Env("SDL_VIDEODRIVER") == '\0' && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no desktop was found (DISPLAY or WAYLAND_DISPLAY must name one that is running)";
+    return false;
+  }
+  return true;
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "numora: %s\n", message.c_str());
   return 2;
@@ -53,7 +73,7 @@ int WindowMain(const term::Options& options, const pc::MachineConfig& machineCon
   // SDL would turn Ctrl+C into a quiet close; the run ends of the signal instead.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   WindowHost::CatchEndingSignals();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string("cannot open a window: ") + SDL_GetError());
+  if (!StartVideo(error)) return Fail("cannot open a window: " + error);
   const int rows = machineConfig.rows;
   std::unique_ptr<WindowDisplay> display = WindowDisplay::Open(80 * kCellWidth, rows * kCellHeight, options.scale, error);
   if (!display) {
