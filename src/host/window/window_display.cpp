@@ -35,7 +35,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int pictureWidth, int picture
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(d->window_, pictureWidth / 2, pictureHeight / 2);
+  SDL_SetWindowMinimumSize(d->window_, pictureWidth, pictureHeight);  // whole factors only: never smaller
   d->pixels_.assign(static_cast<size_t>(pictureWidth * pictureHeight), 0xFF000000u);
   d->Redraw();
   return d;
