@@ -9,6 +9,8 @@ PACKAGES   += libpng-dev console-data
 PACKAGES   += python3-pyte
 # The program under valgrind (tests/e2e/valgrind_run.sh).
 PACKAGES   += valgrind
+# The window host on a virtual X display (tests/e2e/window_run.sh): Xvfb, XTEST input, xwd.
+PACKAGES   += xvfb xdotool x11-apps libx11-dev
 
 FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
 	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/terminal/cp437.cpp

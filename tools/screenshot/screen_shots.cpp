@@ -48,9 +48,10 @@ int Brightness(const pc::Frame& frame) { return std::accumulate(frame.dac.begin(
 
 // Of the frames a screen was first on show in, the last one at full brightness: the palette
 // fades around the splash window, and a menu's highlight moves before it is chosen.
-std::vector<Shot> TakeShots() {
+std::vector<Shot> TakeShots(uint32_t timeOfDayMs) {
   pc::MachineConfig config;
   config.mouse = pc::MouseKind::None;  // else the pointer sits in the middle of every picture
+  config.timeOfDayMs = timeOfDayMs;
   headless::Session session(config);
   headless::ScriptEveryScreenByKeyboard(session.host);
   session.Run(RunNumora);
@@ -58,18 +59,25 @@ std::vector<Shot> TakeShots() {
 
   std::vector<Shot> shots;
   for (const auto& [name, screens] : kPictures) {
+    std::vector<const pc::Frame*> run;
     const pc::Frame* chosen = nullptr;
-    bool seen = false;
     for (const auto& recorded : frames) {
       if (ScreensOn(recorded.frame) != screens) {
-        if (seen) break;
+        if (!run.empty()) break;
         continue;
       }
-      seen = true;
+      run.push_back(&recorded.frame);
       if (chosen == nullptr || Brightness(recorded.frame) >= Brightness(*chosen)) chosen = &recorded.frame;
     }
     if (chosen == nullptr) throw std::runtime_error(std::string("the ") + name + " screen never showed");
-    shots.push_back({name, *chosen});
+    Shot shot{name, *chosen, {}};
+    for (const pc::Frame* frame : run) {
+      if (Brightness(*frame) != Brightness(*chosen) || *frame == *chosen) continue;
+      bool known = false;
+      for (const auto& other : shot.alike) known = known || other == *frame;
+      if (!known) shot.alike.push_back(*frame);
+    }
+    shots.push_back(std::move(shot));
   }
   return shots;
 }
