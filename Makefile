@@ -18,8 +18,9 @@ FUZZ_SECONDS ?= 20
 
 .PHONY: run test build deps clean bench fuzz fuzz-build
 
+# make run ARGS=--window: the program's options.
 run: build
-	./$(BUILD)/numora
+	./$(BUILD)/numora $(ARGS)
 
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
