@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "app/main_sequence.h"
+#include "host/sound/speakers.h"
 #include "host/terminal/colours.h"
 #include "host/terminal/final_screen.h"
 #include "host/terminal/held_stderr.h"
 #include "host/terminal/options.h"
-#include "host/sound/sdl_speaker.h"
 #include "host/terminal/signals.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
-#include "host/sound/wav_writer.h"
 #include "pc/pc.h"
 
 namespace term {
@@ -36,10 +35,10 @@ int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig)
     std::fputs("numora: standard input and output must be a terminal\n", stderr);
     return 2;
   }
-  sound::WavWriter wav;
+  sound::Speakers speakers;
   if (!options.wavPath.empty()) {
     std::string error;
-    if (!wav.Open(options.wavPath, error)) {
+    if (!speakers.OpenWav(options.wavPath, error)) {
       std::fprintf(stderr, "numora: cannot write '%s': %s\n", options.wavPath.c_str(), error.c_str());
       return 2;
     }
@@ -56,10 +55,8 @@ int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig)
     return 2;
   }
   TerminalHost host(0, 1, depth, mode, !options.noMouse);
-  std::unique_ptr<sound::SdlSpeaker> speaker;
-  if (!options.mute) speaker = sound::SdlSpeaker::Open(host.Now());
-  if (speaker) host.AddSpeaker(speaker.get());
-  if (!options.wavPath.empty()) host.AddSpeaker(&wav);
+  speakers.OpenDevice(host.Now(), options.mute);
+  for (sound::SpeakerOutput* output : speakers.Outputs()) host.AddSpeaker(output);
 
   int status = 0;
   int signal = 0;
@@ -82,8 +79,7 @@ int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig)
     machine.Present();
     pc::SetMachine(nullptr);
   }
-  speaker.reset();
-  wav.Finish(host.Now());
+  speakers.Finish(host.Now());
   mode.Leave(after);
   heldStderr.Release();
   if (signal != 0) Signals::DieOf(signal);

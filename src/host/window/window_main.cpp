@@ -9,8 +9,7 @@
 
 #include "app/main_sequence.h"
 #include "host/quiet_stderr.h"
-#include "host/sound/sdl_speaker.h"
-#include "host/sound/wav_writer.h"
+#include "host/sound/speakers.h"
 #include "host/terminal/colours.h"
 #include "host/terminal/final_screen.h"
 #include "host/window/console_font.h"
@@ -66,8 +65,8 @@ int WindowMain(const term::Options& options, const pc::MachineConfig& machineCon
   const std::optional<Cp437Font> font =
       LoadConsoleFont(options.fontPath.empty() ? kDefaultConsoleFont : options.fontPath, error);
   if (!font) return Fail(error);
-  sound::WavWriter wav;
-  if (!options.wavPath.empty() && !wav.Open(options.wavPath, error))
+  sound::Speakers speakers;
+  if (!options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
     return Fail("cannot write '" + options.wavPath + "': " + error);
 
   // SDL would turn Ctrl+C into a quiet close; the run ends of the signal instead.
@@ -82,10 +81,8 @@ int WindowMain(const term::Options& options, const pc::MachineConfig& machineCon
   }
 
   WindowHost host(*display, *font, !options.noMouse);
-  std::unique_ptr<sound::SdlSpeaker> speaker;
-  if (!options.mute) speaker = sound::SdlSpeaker::Open(host.Now());
-  if (speaker) host.AddSpeaker(speaker.get());
-  if (!options.wavPath.empty()) host.AddSpeaker(&wav);
+  speakers.OpenDevice(host.Now(), options.mute);
+  for (sound::SpeakerOutput* output : speakers.Outputs()) host.AddSpeaker(output);
 
   int status = 0;
   int signal = 0;
@@ -103,8 +100,7 @@ int WindowMain(const term::Options& options, const pc::MachineConfig& machineCon
     }
     pc::SetMachine(nullptr);
   }
-  speaker.reset();
-  wav.Finish(host.Now());
+  speakers.Finish(host.Now());
   display.reset();
   SDL_Quit();
   std::fputs(after.c_str(), stdout);
