@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_sequence.h"
+#include "host/run_program.h"
 #include "host/sound/speakers.h"
 #include "host/terminal/colours.h"
 #include "host/terminal/final_screen.h"
@@ -17,7 +17,6 @@
 #include "host/terminal/signals.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
-#include "pc/pc.h"
 
 namespace term {
 
@@ -61,23 +60,13 @@ int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig)
   int status = 0;
   int signal = 0;
   std::string after;
-  {
-    pc::Pc machine(machineConfig, host);
-    pc::SetMachine(&machine);
-    try {
-      RunNumora();
-    } catch (const pc::ProgramEnd& end) {
-      status = end.code;
-      if (end.fatal)
-        after = LastLineOf(host.Output());
-      else
-        after = FinalScreenText(machine.MakeFrame(), depth);
-    } catch (const HostEnd& end) {
-      signal = end.signal;
-      status = end.terminalClosed ? 1 : 128 + end.signal;
-    }
-    machine.Present();
-    pc::SetMachine(nullptr);
+  try {
+    const host::ProgramResult end = host::RunProgram(host, machineConfig);
+    status = end.code;
+    after = end.fatal ? LastLineOf(host.Output()) : FinalScreenText(end.lastScreen, depth);
+  } catch (const HostEnd& end) {
+    signal = end.signal;
+    status = end.terminalClosed ? 1 : 128 + end.signal;
   }
   speakers.Finish(host.Now());
   mode.Leave(after);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/main_sequence.h"
 #include "host/quiet_stderr.h"
+#include "host/run_program.h"
 #include "host/sound/speakers.h"
 #include "host/terminal/colours.h"
 #include "host/terminal/final_screen.h"
@@ -16,7 +16,6 @@
 #include "host/window/frame_raster.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"
-#include "pc/pc.h"
 
 namespace window {
 namespace {
@@ -28,10 +27,11 @@ const char* Env(const char* name) {
 
 // What the program's end leaves on the standard output: the last screen's rows, as the terminal
 // host leaves them, or a fatal error's line.
-std::string TextAfter(const pc::ProgramEnd& end, const WindowHost& host, const pc::Frame& last) {
+std::string TextAfter(const host::ProgramResult& end, const WindowHost& host) {
   if (end.fatal) return term::LastLineOf(host.Output());
-  if (::isatty(1)) return term::FinalScreenText(last, term::ChooseColourDepth(Env("COLORTERM"), Env("TERM")));
-  return term::FinalScreenPlainText(last);
+  if (::isatty(1))
+    return term::FinalScreenText(end.lastScreen, term::ChooseColourDepth(Env("COLORTERM"), Env("TERM")));
+  return term::FinalScreenPlainText(end.lastScreen);
 }
 
 // SDL's video, on a desktop: without one SDL would draw into memory nobody sees, unless its
@@ -87,18 +87,12 @@ int WindowMain(const term::Options& options, const pc::MachineConfig& machineCon
   int status = 0;
   int signal = 0;
   std::string after;
-  {
-    pc::Pc machine(machineConfig, host);
-    pc::SetMachine(&machine);
-    try {
-      RunNumora();
-    } catch (const pc::ProgramEnd& end) {
-      status = end.code;
-      after = TextAfter(end, host, machine.MakeFrame());
-    } catch (const WindowEnd& end) {
-      signal = end.signal;  // a closed window is a power-off: status 0, nothing more
-    }
-    pc::SetMachine(nullptr);
+  try {
+    const host::ProgramResult end = host::RunProgram(host, machineConfig);
+    status = end.code;
+    after = TextAfter(end, host);
+  } catch (const WindowEnd& end) {
+    signal = end.signal;  // a closed window is a power-off: status 0, nothing more
   }
   speakers.Finish(host.Now());
   display.reset();
