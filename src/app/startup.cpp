@@ -2,7 +2,7 @@
 
 #include "effects/drive_motor.h"
 #include "music/pitch_table.h"
-#include "pc/pc.h"
+#include "pc/runtime.h"
 #include "ui/display_info.h"
 #include "ui/keys.h"
 #include "ui/look.h"
@@ -12,7 +12,7 @@
 
 void StartUp() {
   // The console layer: a display in a graphics mode goes to colour text first.
-  pc::Machine().GetConsole().Start();
+  rt::StartConsole();
 
   // The user-interface layer, bottom-up.
   DisplayInfo.Init();

@@ -10,8 +10,6 @@ namespace {
 constexpr int64_t kTimerHz = 1193182;
 constexpr int64_t kTickDivisor = 65536;
 constexpr uint32_t kTicksPerDay = 1573040;
-// Polls without news in a row before the PC lets the host block.
-constexpr int kIdlePolls = 8;
 // A delay that starts within this time of the previous one's end, with no other wait between,
 // continues its timeline.
 constexpr int64_t kTimelineSlack = 50'000;

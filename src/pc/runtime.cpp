@@ -13,6 +13,8 @@ uint8_t MemB(uint16_t segment, uint16_t offset) { return Machine().PeekByte(segm
 uint16_t MemW(uint16_t segment, uint16_t offset) { return Machine().PeekWord(segment, offset); }
 uint32_t MemL(uint16_t segment, uint16_t offset) { return Machine().PeekDword(segment, offset); }
 
+void StartConsole() { Machine().GetConsole().Start(); }
+int ScreenRows() { return Machine().GetConsole().ScreenRows(); }
 void TextColor(uint8_t colour) { Machine().GetConsole().TextColor(colour); }
 void TextBackground(uint8_t colour) { Machine().GetConsole().TextBackground(colour); }
 uint8_t TextAttr() { return Machine().GetConsole().TextAttr(); }

@@ -17,7 +17,9 @@ uint8_t MemB(uint16_t segment, uint16_t offset);
 uint16_t MemW(uint16_t segment, uint16_t offset);
 uint32_t MemL(uint16_t segment, uint16_t offset);
 
-// Console layer.
+// Console layer. StartConsole is the layer's own start, before anything else uses it.
+void StartConsole();
+int ScreenRows();  // the rows the console layer found at its start
 void TextColor(uint8_t colour);
 void TextBackground(uint8_t colour);
 uint8_t TextAttr();

@@ -1,6 +1,5 @@
 #include "ui/display_info.h"
 
-#include "pc/pc.h"
 #include "pc/runtime.h"
 
 TDisplayInfo DisplayInfo;
@@ -18,7 +17,7 @@ uint8_t VideoMode() {
 
 void TDisplayInfo::Init() {
   columns_ = 80;
-  rows_ = static_cast<uint8_t>(pc::Machine().GetConsole().ScreenRows());
+  rows_ = static_cast<uint8_t>(rt::ScreenRows());
   memory_ = VideoMode() == 7 ? 0xB000 : 0xB800;
   type_ = Detect();
 }
