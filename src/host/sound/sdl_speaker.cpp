@@ -4,9 +4,7 @@
 
 #include "host/quiet_stderr.h"
 
-#ifdef NUMORA_HAVE_SDL2
 #include <SDL.h>
-#endif
 
 namespace sound {
 
@@ -15,8 +13,6 @@ namespace {
 // sample even though the device asks for samples in blocks.
 constexpr int64_t kLatencyUs = 60'000;
 }  // namespace
-
-#ifdef NUMORA_HAVE_SDL2
 
 std::unique_ptr<SdlSpeaker> SdlSpeaker::Open(int64_t nowUs) {
   const host::QuietStderr quiet;  // audio libraries complain when they find no device
@@ -45,13 +41,6 @@ SdlSpeaker::~SdlSpeaker() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
-
-#else
-
-std::unique_ptr<SdlSpeaker> SdlSpeaker::Open(int64_t) { return nullptr; }
-SdlSpeaker::~SdlSpeaker() = default;
-
-#endif
 
 void SdlSpeaker::Tone(int64_t atUs, double hertz) {
   const int64_t since = atUs - startUs_ + kLatencyUs;
