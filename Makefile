@@ -13,7 +13,7 @@ PACKAGES   += valgrind
 PACKAGES   += xvfb xdotool x11-apps libx11-dev
 
 FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
-	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/terminal/cp437.cpp
+	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
 FUZZ_SECONDS ?= 20
 
 .PHONY: run test build deps clean bench fuzz fuzz-build

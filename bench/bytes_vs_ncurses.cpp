@@ -10,9 +10,9 @@
 
 #include "app/main_sequence.h"
 #include "host/headless/session.h"
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 #include "host/terminal/renderer.h"
-#include "host/terminal/shown_cells.h"
+#include "host/common/shown_cells.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ size_t OurBytes(const std::vector<pc::Frame>& frames) {
   size_t total = 0;
   std::optional<term::PresentedScreen> presented;
   for (const auto& f : frames) {
-    auto update = term::RenderUpdate(presented, f, {80, 25}, term::ColourDepth::kAnsi16);
+    auto update = term::RenderUpdate(presented, f, {80, 25}, host::ColourDepth::kAnsi16);
     total += update.bytes.size();
     presented = update.presented;
   }
@@ -51,14 +51,14 @@ size_t NcursesBytes(const std::vector<pc::Frame>& frames) {
   start_color();
   std::map<int, short> pairs;
   for (const auto& f : frames) {
-    const auto cells = term::ShowFrame(f, term::ColourDepth::kAnsi16);
+    const auto cells = host::ShowFrame(f, host::ColourDepth::kAnsi16);
     for (int row = 0; row < 25; ++row)
       for (int column = 0; column < 80; ++column) {
         const auto& c = cells[static_cast<size_t>(row * 80 + column)];
         const int key = c.style.foreground.index * 16 + c.style.background.index;
         auto [it, fresh] = pairs.try_emplace(key, static_cast<short>(pairs.size() + 1));
         if (fresh) init_pair(it->second, c.style.foreground.index, c.style.background.index);
-        wchar_t glyph[2] = {static_cast<wchar_t>(term::Cp437ToUnicode(c.character)), 0};
+        wchar_t glyph[2] = {static_cast<wchar_t>(host::Cp437ToUnicode(c.character)), 0};
         if (glyph[0] == 0) glyph[0] = L' ';
         cchar_t cc;
         attr_t attrs = (c.style.bold ? A_BOLD : 0) | (c.style.underline ? A_UNDERLINE : 0) | (c.style.blink ? A_BLINK : 0);

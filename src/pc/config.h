@@ -5,6 +5,9 @@
 
 namespace pc {
 
+// Every text mode this PC has is 80 columns wide.
+constexpr int kTextColumns = 80;
+
 enum class Adapter {
   VgaColour,
   VgaMono,

@@ -1,6 +1,7 @@
 #pragma once
 // What the PC hands its host at an idle point: everything a person sees on the display.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -21,7 +21,7 @@ class VideoBios {
   void SetMode(uint8_t mode);
   uint8_t Mode() const { return mode_; }
   int Rows() const { return rows_; }
-  int Columns() const { return 80; }
+  int Columns() const { return kTextColumns; }
   uint16_t TextSegment() const { return mode_ == 7 ? 0xB000 : 0xB800; }
   bool IsTextMode() const { return mode_ <= 3 || mode_ == 7; }
   uint8_t CharHeight() const { return charHeight_; }

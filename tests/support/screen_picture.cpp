@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 namespace testing_support {
 
@@ -51,7 +51,7 @@ std::string GlyphPicture(const pc::Frame& frame, int left, int top, int right, i
       if (c == 0)
         out.push_back('.');
       else
-        out += term::Cp437ToUtf8(c);
+        out += host::Cp437ToUtf8(c);
     }
     out.push_back('\n');
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/quiet_stderr.h"
+#include "host/common/quiet_stderr.h"
 
 #include <SDL.h>
 

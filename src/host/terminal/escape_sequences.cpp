@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "pc/keyboard_layout.h"
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 namespace term {
 
@@ -73,7 +73,7 @@ std::optional<InputEvent> CharacterKey(int codePoint, Modifiers m) {
   }
   if (codePoint >= 0x20 && codePoint < 0x7F) return FromKey(BiosKeyForCharacter(static_cast<uint8_t>(codePoint), m));
   if (codePoint >= 0x80 && !m.alt && !m.ctrl) {
-    if (auto c = UnicodeToCp437(static_cast<char32_t>(codePoint))) return KeyEvent{BiosKeyForForeignCharacter(*c)};
+    if (auto c = host::UnicodeToCp437(static_cast<char32_t>(codePoint))) return KeyEvent{BiosKeyForForeignCharacter(*c)};
   }
   return std::nullopt;
 }

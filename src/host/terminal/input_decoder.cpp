@@ -1,7 +1,7 @@
 #include "host/terminal/input_decoder.h"
 
 #include "pc/keyboard_layout.h"
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 #include "host/terminal/escape_sequences.h"
 
 namespace term {
@@ -93,7 +93,7 @@ Utf8Char DecodeUtf8(std::string_view bytes, size_t start) {
 }
 
 std::optional<InputEvent> KeyOfCodePoint(char32_t c) {
-  if (auto code = UnicodeToCp437(c)) return KeyEvent{BiosKeyForForeignCharacter(*code)};
+  if (auto code = host::UnicodeToCp437(c)) return KeyEvent{BiosKeyForForeignCharacter(*code)};
   return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 namespace term {
 namespace {
@@ -26,19 +26,19 @@ class CellWriter {
  public:
   CellWriter(std::string& out, PresentedScreen& screen) : out_(out), screen_(screen) {}
 
-  void Write(const std::vector<ShownCell>& cells, int row, int column) {
+  void Write(const std::vector<host::ShownCell>& cells, int row, int column) {
     const int terminalRow = screen_.placement.originRow + row;
     const int terminalColumn = screen_.placement.originColumn + column;
-    const ShownCell& cell = cells[Index(row, column)];
+    const host::ShownCell& cell = cells[Index(row, column)];
 
     std::string jump;
     AppendCursorMove(jump, screen_.cursor, terminalRow, terminalColumn);
-    std::optional<Rendition> afterJump = screen_.rendition;
-    AppendRenditionChange(jump, afterJump, cell.style, IsBlank(cell));
+    std::optional<host::Rendition> afterJump = screen_.rendition;
+    host::AppendRenditionChange(jump, afterJump, cell.style, host::IsBlank(cell));
 
-    std::optional<Rendition> afterRewrite = screen_.rendition;
+    std::optional<host::Rendition> afterRewrite = screen_.rendition;
     std::optional<std::string> rewrite = RewriteGap(cells, row, column, afterRewrite);
-    if (rewrite) AppendRenditionChange(*rewrite, afterRewrite, cell.style, IsBlank(cell));
+    if (rewrite) host::AppendRenditionChange(*rewrite, afterRewrite, cell.style, host::IsBlank(cell));
 
     if (rewrite && rewrite->size() < jump.size()) {
       out_ += *rewrite;
@@ -47,18 +47,18 @@ class CellWriter {
       out_ += jump;
       screen_.rendition = afterJump;
     }
-    out_ += Cp437ToUtf8(cell.character);
+    out_ += host::Cp437ToUtf8(cell.character);
     screen_.cells[Index(row, column)] = cell;
     Advance(terminalRow, terminalColumn);
   }
 
   // Erases `count` cells from (row, column) in the blank cell's background; the cursor stays.
-  void Erase(const std::vector<ShownCell>& cells, int row, int column, int count) {
+  void Erase(const std::vector<host::ShownCell>& cells, int row, int column, int count) {
     const int terminalRow = screen_.placement.originRow + row;
     const int terminalColumn = screen_.placement.originColumn + column;
-    const ShownCell& blank = cells[Index(row, column)];
+    const host::ShownCell& blank = cells[Index(row, column)];
     AppendCursorMove(out_, screen_.cursor, terminalRow, terminalColumn);
-    AppendRenditionChange(out_, screen_.rendition, blank.style, true);
+    host::AppendRenditionChange(out_, screen_.rendition, blank.style, true);
     out_ += "\x1b[" + std::to_string(count) + "X";
     for (int c = column; c < column + count; ++c) screen_.cells[Index(row, c)] = blank;
     screen_.cursor = {terminalRow, terminalColumn};
@@ -80,17 +80,17 @@ class CellWriter {
 
   // The bytes that rewrite the unchanged cells between the cursor and the target, when the
   // cursor stands on the screen, in the same row, before it.
-  std::optional<std::string> RewriteGap(const std::vector<ShownCell>& cells, int row, int column,
-                                        std::optional<Rendition>& rendition) const {
+  std::optional<std::string> RewriteGap(const std::vector<host::ShownCell>& cells, int row, int column,
+                                        std::optional<host::Rendition>& rendition) const {
     const int terminalRow = screen_.placement.originRow + row;
     if (screen_.cursor.row != terminalRow || !screen_.cursor.column) return std::nullopt;
     const int from = *screen_.cursor.column - screen_.placement.originColumn;
     if (from < 0 || from >= column || column - from > kLongestUsefulRewrite) return std::nullopt;
     std::string bytes;
     for (int c = from; c < column; ++c) {
-      const ShownCell& gap = cells[Index(row, c)];
-      AppendRenditionChange(bytes, rendition, gap.style, IsBlank(gap));
-      bytes += Cp437ToUtf8(gap.character);
+      const host::ShownCell& gap = cells[Index(row, c)];
+      host::AppendRenditionChange(bytes, rendition, gap.style, host::IsBlank(gap));
+      bytes += host::Cp437ToUtf8(gap.character);
     }
     return bytes;
   }
@@ -116,14 +116,14 @@ void UpdateCursor(std::string& out, PresentedScreen& screen, const pc::Frame& fr
   screen.cursorVisible = true;
 }
 
-TerminalUpdate ShowNotice(const pc::Frame& frame, TerminalSize terminal, ColourDepth depth,
+TerminalUpdate ShowNotice(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
                           const ScreenPlacement& placement) {
   TerminalUpdate update;
   PresentedScreen& screen = update.presented;
   screen.terminal = terminal;
   screen.depth = depth;
   screen.placement = placement;
-  screen.rendition = Rendition{};
+  screen.rendition = host::Rendition{};
   screen.cursorVisible = false;
   update.bytes += kAutowrapOff;
   update.bytes += kResetAndClear;
@@ -160,7 +160,7 @@ std::string SizeNotice(int neededColumns, int neededRows, TerminalSize terminal)
 }
 
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            ColourDepth depth) {
+                            host::ColourDepth depth) {
   const ScreenPlacement placement = PlaceScreen(terminal, frame.columns, frame.rows);
   const bool continues =
       previous && previous->terminal == terminal && previous->depth == depth && previous->placement == placement;
@@ -169,7 +169,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     return ShowNotice(frame, terminal, depth, placement);
   }
 
-  const std::vector<ShownCell> cells = ShowFrame(frame, depth);
+  const std::vector<host::ShownCell> cells = host::ShowFrame(frame, depth);
   TerminalUpdate update;
   std::string& out = update.bytes;
   PresentedScreen& screen = update.presented;
@@ -179,10 +179,10 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     screen.terminal = terminal;
     screen.depth = depth;
     screen.placement = placement;
-    screen.cells.assign(cells.size(), ShownCell{});
+    screen.cells.assign(cells.size(), host::ShownCell{});
     out += kAutowrapOff;
     out += kResetAndClear;
-    screen.rendition = Rendition{};
+    screen.rendition = host::Rendition{};
   }
 
   CellWriter writer(out, screen);
@@ -190,9 +190,9 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     for (int column = 0; column < placement.columns; ++column) {
       const size_t i = static_cast<size_t>(row) * static_cast<size_t>(placement.columns) + static_cast<size_t>(column);
       if (continues && screen.cells[i] == cells[i]) continue;
-      const ShownCell& cell = cells[i];
+      const host::ShownCell& cell = cells[i];
       int run = 1;
-      if (IsBlank(cell) && !cell.style.underline)
+      if (host::IsBlank(cell) && !cell.style.underline)
         while (column + run < placement.columns && cells[i + static_cast<size_t>(run)] == cell) ++run;
       if (run >= kShortestErasedRun) {
         writer.Erase(cells, row, column, run);
@@ -206,7 +206,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
   return update;
 }
 
-TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, ColourDepth depth) {
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth) {
   return RenderUpdate(std::nullopt, frame, terminal, depth);
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/colours.h"
+#include "host/common/terminal_colours.h"
 #include "host/terminal/cursor_moves.h"
 #include "host/terminal/screen_placement.h"
-#include "host/terminal/sgr.h"
-#include "host/terminal/shown_cells.h"
+#include "host/common/sgr.h"
+#include "host/common/shown_cells.h"
 #include "pc/frame.h"
 
 namespace term {
@@ -22,11 +22,11 @@ enum class CursorShape : uint8_t { kBlock, kUnderline };
 // What the terminal shows after an update, to diff the next frame against.
 struct PresentedScreen {
   TerminalSize terminal;
-  ColourDepth depth = ColourDepth::kTrueColour;
+  host::ColourDepth depth = host::ColourDepth::kTrueColour;
   ScreenPlacement placement;
-  std::vector<ShownCell> cells;  // empty while the too-small notice shows
+  std::vector<host::ShownCell> cells;  // empty while the too-small notice shows
   CursorKnowledge cursor;
-  std::optional<Rendition> rendition;
+  std::optional<host::Rendition> rendition;
   std::optional<bool> cursorVisible;
   std::optional<CursorShape> cursorShape;
 };
@@ -39,10 +39,10 @@ struct TerminalUpdate {
 // Without a previous state (or when the terminal size, colour depth or screen size changed since)
 // the whole terminal is cleared and drawn.
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            ColourDepth depth);
+                            host::ColourDepth depth);
 
 // After a resize or when the terminal may have been changed behind our back (SIGCONT).
-TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, ColourDepth depth);
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth);
 
 // Hidden by the flag, by a start line below the end line (a VGA shows nothing then), or when it
 // stands off the screen.

@@ -8,19 +8,16 @@
 #include <cerrno>
 #include <csignal>
 
+#include "host/common/host_end.h"
+#include "host/common/signals.h"
 #include "host/terminal/screen_placement.h"
-#include "host/terminal/signals.h"
 #include "pc/pc.h"
 
 namespace term {
 
-TerminalHost::TerminalHost(int inputFd, int outputFd, ColourDepth depth, TerminalMode& mode, bool mouse)
+TerminalHost::TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse)
     : in_(inputFd), out_(outputFd), depth_(depth), mode_(mode), mouse_(mouse) {
   size_ = QuerySize();
-}
-
-int64_t TerminalHost::Now() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
 TerminalSize TerminalHost::QuerySize() const {
@@ -40,7 +37,7 @@ void TerminalHost::WriteOut(const std::string& bytes) {
       ::poll(&w, 1, 100);
       continue;
     }
-    if (n <= 0) throw HostEnd{0, true};
+    if (n <= 0) throw host::HostEnd{0, 1};
     p += n;
     left -= static_cast<size_t>(n);
   }
@@ -64,10 +61,6 @@ void TerminalHost::Repaint() {
   WriteOut(update.bytes);
 }
 
-void TerminalHost::Speaker(int64_t at, double hertz) {
-  for (sound::SpeakerOutput* s : speakers_) s->Tone(at, hertz);
-}
-
 void TerminalHost::HandleSignal(int signal) {
   switch (signal) {
     case SIGWINCH:
@@ -83,11 +76,11 @@ void TerminalHost::HandleSignal(int signal) {
     case SIGTSTP:
       mode_.Leave();
       suspended_ = true;
-      Signals::StopSelf();
+      host::Signals::StopSelf();
       TryResume();
       return;
     default:
-      throw HostEnd{signal, false};
+      throw host::HostEnd::OfSignal(signal);
   }
 }
 
@@ -108,7 +101,7 @@ void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {
       continue;
     }
     const auto& mouse = std::get<MouseEvent>(event);
-    const ScreenPlacement placement = PlaceScreen(size_, 80, pc.Video().Rows());
+    const ScreenPlacement placement = PlaceScreen(size_, pc.Video().Columns(), pc.Video().Rows());
     const DriverPosition at = ToDriverPosition(placement, mouse.column, mouse.row);
     pc.MouseMoveTo(at.x, at.y);
     const uint8_t bit = mouse.button == MouseButton::kLeft     ? 1
@@ -124,10 +117,10 @@ void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {
 void TerminalHost::ReadInput(pc::Pc& pc) {
   char buffer[1024];
   const ssize_t n = ::read(in_, buffer, sizeof buffer);
-  if (n == 0) throw HostEnd{0, true};
+  if (n == 0) throw host::HostEnd{0, 1};
   if (n < 0) {
     if (errno == EINTR || errno == EAGAIN) return;
-    throw HostEnd{0, true};
+    throw host::HostEnd{0, 1};
   }
   Deliver(pc, decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs()));
 }
@@ -140,12 +133,12 @@ void TerminalHost::Wait(pc::Pc& pc, int64_t deadline) {
     if (deadline != pc::kForever && now >= deadline) return;
     int timeoutMs = -1;
     if (until != pc::kForever) timeoutMs = static_cast<int>(std::clamp<int64_t>((until - now + 999) / 1000, 0, 60'000));
-    pollfd fds[2] = {{in_, POLLIN, 0}, {Signals::ReadFd(), POLLIN, 0}};
+    pollfd fds[2] = {{in_, POLLIN, 0}, {host::Signals::ReadFd(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, timeoutMs);
-    if (ready < 0 && errno != EINTR) throw HostEnd{0, true};
+    if (ready < 0 && errno != EINTR) throw host::HostEnd{0, 1};
     bool news = false;
     if (ready > 0 && (fds[1].revents & POLLIN)) {
-      while (const int signal = Signals::Next()) HandleSignal(signal);
+      while (const int signal = host::Signals::Next()) HandleSignal(signal);
       news = true;
     }
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {

@@ -1,79 +1,50 @@
 #include "host/terminal/terminal_main.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "host/run_program.h"
-#include "host/sound/speakers.h"
-#include "host/terminal/colours.h"
-#include "host/terminal/final_screen.h"
-#include "host/terminal/held_stderr.h"
-#include "host/terminal/options.h"
-#include "host/terminal/signals.h"
+#include "host/common/complain.h"
+#include "host/common/environment.h"
+#include "host/common/held_stderr.h"
+#include "host/common/real_run.h"
+#include "host/common/signals.h"
+#include "host/common/terminal_colours.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
 
 namespace term {
-
 namespace {
 
-const char* Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v == nullptr ? "" : v;
-}
+// Besides those that end the run: a stop, a continue and a resize are the host's to handle.
+constexpr int kForwarded[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 
 }  // namespace
 
-int TerminalMain(const Options& options, const pc::MachineConfig& machineConfig) {
-  if (!::isatty(0) || !::isatty(1)) {
-    std::fputs("numora: standard input and output must be a terminal\n", stderr);
-    return 2;
-  }
+int TerminalMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
+  if (!::isatty(0) || !::isatty(1)) return host::Complain("standard input and output must be a terminal");
   sound::Speakers speakers;
-  if (!options.wavPath.empty()) {
-    std::string error;
-    if (!speakers.OpenWav(options.wavPath, error)) {
-      std::fprintf(stderr, "numora: cannot write '%s': %s\n", options.wavPath.c_str(), error.c_str());
-      return 2;
-    }
-  }
+  if (std::string error; !options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
+    return host::Complain("cannot write '" + options.wavPath + "': " + error);
 
-  const ColourDepth depth = ChooseColourDepth(Env("COLORTERM"), Env("TERM"));
+  const host::ColourDepth depth = host::ChooseColourDepth(host::Env("COLORTERM"), host::Env("TERM"));
   TerminalMode mode;
-  Signals::Install();
-  HeldStderr heldStderr;
+  host::Signals::Install(kForwarded, &TerminalMode::EmergencyRestore);
+  host::HeldStderr heldStderr;
   heldStderr.Hold();
   if (!mode.Enter(0, 1, !options.noMouse)) {
     heldStderr.Release();
-    std::fputs("numora: cannot set up the terminal\n", stderr);
-    return 2;
+    return host::Complain("cannot set up the terminal");
   }
   TerminalHost host(0, 1, depth, mode, !options.noMouse);
-  speakers.OpenDevice(host.Now(), options.mute);
-  for (sound::SpeakerOutput* output : speakers.Outputs()) host.AddSpeaker(output);
-
-  int status = 0;
-  int signal = 0;
-  std::string after;
-  try {
-    const host::ProgramResult end = host::RunProgram(host, machineConfig);
-    status = end.code;
-    after = end.fatal ? LastLineOf(host.Output()) : FinalScreenText(end.lastScreen, depth);
-  } catch (const HostEnd& end) {
-    signal = end.signal;
-    status = end.terminalClosed ? 1 : 128 + end.signal;
-  }
-  speakers.Finish(host.Now());
-  mode.Leave(after);
+  const host::RunEnd end = host::RunOnRealHost(host, speakers, options.mute, machineConfig, program);
+  mode.Leave(host::TextAfter(end, host.Output(), true));
   heldStderr.Release();
-  if (signal != 0) Signals::DieOf(signal);
-  Signals::Uninstall();
-  return status;
+  if (end.signal != 0) host::Signals::DieOf(end.signal);
+  host::Signals::Uninstall();
+  return end.status;
 }
 
 }  // namespace term

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/terminal/colours.h"
+#include "host/common/terminal_colours.h"
 
 namespace window {
 namespace {
@@ -38,7 +38,7 @@ Blinking WhatBlinks(const pc::Frame& frame) {
   if (!frame.blinkEnabled) return b;
   for (int row = 0; row < frame.rows && !b.text; ++row)
     for (int column = 0; column < frame.columns && !b.text; ++column)
-      b.text = term::LookOfAttribute(frame, frame.Attr(column, row)).blink;
+      b.text = host::LookOfAttribute(frame, frame.Attr(column, row)).blink;
   return b;
 }
 

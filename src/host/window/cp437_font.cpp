@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 namespace window {
 
@@ -15,7 +15,7 @@ Cp437Font Cp437FontFromPsf(const PsfFont& font) {
   for (int code = 0; code < 256; ++code) {
     int index = code;
     if (!font.glyphOf.empty()) {
-      const char32_t codePoint = term::Cp437ToUnicode(static_cast<uint8_t>(code));
+      const char32_t codePoint = host::Cp437ToUnicode(static_cast<uint8_t>(code));
       const auto found = font.GlyphFor(codePoint);
       if (!found) throw std::runtime_error("the font has no glyph for code " + std::to_string(code));
       index = *found;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/terminal/colours.h"
+#include "host/common/terminal_colours.h"
 
 namespace window {
 
@@ -15,11 +15,11 @@ struct Image {
   Image() = default;
   Image(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w * h * 3)) {}
 
-  term::Rgb At(int x, int y) const {
+  host::Rgb At(int x, int y) const {
     const size_t i = static_cast<size_t>((y * width + x) * 3);
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
-  void Set(int x, int y, term::Rgb c) {
+  void Set(int x, int y, host::Rgb c) {
     const size_t i = static_cast<size_t>((y * width + x) * 3);
     rgb[i] = c.r;
     rgb[i + 1] = c.g;

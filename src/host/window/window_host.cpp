@@ -1,22 +1,19 @@
 #include "host/window/window_host.h"
 
 #include <algorithm>
-#include <csignal>
 
+#include "host/common/host_end.h"
 #include "host/window/frame_raster.h"
 #include "pc/pc.h"
 
 namespace window {
 namespace {
 
-volatile std::sig_atomic_t endingSignal = 0;
+// Waits are cut into pieces no longer than this, so that the wait's arithmetic stays small.
+constexpr int64_t kLongestWaitUs = 60'000'000;
 
-void NoteSignal(int signal) { endingSignal = signal; }
-
-// A signal arriving while SDL waits is noticed within this time.
-constexpr int64_t kLongestWaitUs = 250'000;
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// A closed window is a power-off: the run ends with status 0 and leaves nothing behind.
+constexpr host::HostEnd kPowerOff{0, 0};
 
 uint8_t ButtonBit(uint8_t sdlButton) {
   switch (sdlButton) {
@@ -42,23 +39,6 @@ WindowHost::WindowHost(WindowDisplay& display, const Cp437Font& font, bool mouse
   SDL_StopTextInput();
 }
 
-void WindowHost::CatchEndingSignals() {
-  struct sigaction action {};
-  action.sa_handler = NoteSignal;
-  sigemptyset(&action.sa_mask);
-  for (const int s : kEndingSignals) sigaction(s, &action, nullptr);
-}
-
-void WindowHost::DieOf(int signal) {
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-  std::_Exit(128 + signal);
-}
-
-int64_t WindowHost::Now() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
-}
-
 void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
   if (!keyboardStarted_) {
     keyboardStarted_ = true;
@@ -66,7 +46,6 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
     pc.SetShiftFlags(keyboard_.ShiftFlags());
   }
   for (;;) {
-    if (endingSignal != 0) throw WindowEnd{endingSignal};
     const int64_t now = Now();
     if (ShowsDifferently(blinking_, BlinkPhaseAt(now), shownPhase_)) Draw();
     if (now >= deadline) return;
@@ -82,9 +61,10 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
 }
 
 bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
+  if (const int signal = signals_.SignalOf(event)) throw host::HostEnd::OfSignal(signal);
   switch (event.type) {
     case SDL_QUIT:
-      throw WindowEnd{};
+      throw kPowerOff;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return HandleKey(pc, event.key);
@@ -105,7 +85,7 @@ bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          throw WindowEnd{};
+          throw kPowerOff;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           SetLocksFromDesktop(keyboard_);
           pc.SetShiftFlags(keyboard_.ShiftFlags());
@@ -155,10 +135,6 @@ void WindowHost::Draw() {
   if (!frame_) return;
   shownPhase_ = BlinkPhaseAt(Now());
   display_.Show(RasterFrame(*frame_, font_, shownPhase_));
-}
-
-void WindowHost::Speaker(int64_t at, double hertz) {
-  for (sound::SpeakerOutput* s : speakers_) s->Tone(at, hertz);
 }
 
 }  // namespace window

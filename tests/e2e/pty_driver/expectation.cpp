@@ -7,8 +7,8 @@
 
 #include "app/main_sequence.h"
 #include "host/headless/session.h"
-#include "host/terminal/cp437.h"
-#include "host/terminal/shown_cells.h"
+#include "host/common/cp437.h"
+#include "host/common/shown_cells.h"
 #include "pc/bios_keys.h"
 #include "scenario.h"
 
@@ -18,12 +18,12 @@ namespace {
 constexpr int64_t kPollMs = 10;
 constexpr int64_t kGiveUpMs = 10 * 60 * 1000;
 
-DumpCell Expected(const term::ShownCell& cell) {
+DumpCell Expected(const host::ShownCell& cell) {
   DumpCell d;
-  d.glyph = std::string(term::Cp437ToUtf8(cell.character));
+  d.glyph = std::string(host::Cp437ToUtf8(cell.character));
   d.background = ColourName(cell.style.background);
   d.underline = cell.style.underline;
-  if (term::IsBlank(cell)) {
+  if (host::IsBlank(cell)) {
     d.foreground = "*";
   } else {
     d.foreground = ColourName(cell.style.foreground);
@@ -33,8 +33,8 @@ DumpCell Expected(const term::ShownCell& cell) {
   return d;
 }
 
-ScreenDump Shown(const pc::Frame& frame, term::ColourDepth depth) {
-  const std::vector<term::ShownCell> cells = term::ShowFrame(frame, depth);
+ScreenDump Shown(const pc::Frame& frame, host::ColourDepth depth) {
+  const std::vector<host::ShownCell> cells = host::ShowFrame(frame, depth);
   ScreenDump dump;
   for (int r = 0; r < frame.rows; ++r) {
     dump.rows.emplace_back();
@@ -73,7 +73,7 @@ void MaskPicks(ScreenDump& dump) {
 // The farewell as the normal screen shows it once the program has gone: the rows above the
 // cursor as written, the rest of the screen untouched. Past a row's last character the
 // terminal's own blanks may stand, in whatever background.
-ScreenDump Farewell(const pc::Frame& frame, term::ColourDepth depth) {
+ScreenDump Farewell(const pc::Frame& frame, host::ColourDepth depth) {
   ScreenDump dump = Shown(frame, depth);
   for (size_t r = 0; r < dump.rows.size(); ++r) {
     auto& row = dump.rows[r];
@@ -90,7 +90,7 @@ ScreenDump Farewell(const pc::Frame& frame, term::ColourDepth depth) {
   return dump;
 }
 
-ScreenDump Dump(const pc::Frame& frame, term::ColourDepth depth) {
+ScreenDump Dump(const pc::Frame& frame, host::ColourDepth depth) {
   ScreenDump dump = Shown(frame, depth);
   dump.cursor = CursorDump{frame.cursor.row, frame.cursor.column,
                            !frame.cursor.hidden && (frame.cursor.start & 0x1F) <= (frame.cursor.end & 0x1F)};

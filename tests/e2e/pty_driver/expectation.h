@@ -4,13 +4,13 @@
 #include <ostream>
 #include <string>
 
-#include "host/terminal/colours.h"
+#include "host/common/terminal_colours.h"
 
 namespace e2e {
 
 struct ExpectationOptions {
   std::string scenario = "keys";
-  term::ColourDepth depth = term::ColourDepth::kTrueColour;
+  host::ColourDepth depth = host::ColourDepth::kTrueColour;
   bool mono = false;
   int quietMs = 500;  // virtual time the screen stands still before a checkpoint counts
 };

@@ -39,14 +39,14 @@ std::vector<std::string> Glyphs(const std::string& text) {
 
 }  // namespace
 
-std::string ColourName(const term::TerminalColour& colour) {
+std::string ColourName(const host::TerminalColour& colour) {
   char buffer[16];
   switch (colour.kind) {
-    case term::TerminalColour::Kind::kAnsi:
+    case host::TerminalColour::Kind::kAnsi:
       return "a" + std::to_string(colour.index);
-    case term::TerminalColour::Kind::kIndexed:
+    case host::TerminalColour::Kind::kIndexed:
       return "p" + std::to_string(colour.index);
-    case term::TerminalColour::Kind::kDirect:
+    case host::TerminalColour::Kind::kDirect:
       std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.rgb.r, colour.rgb.g, colour.rgb.b);
       return buffer;
   }

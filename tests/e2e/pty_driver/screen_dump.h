@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/colours.h"
+#include "host/common/terminal_colours.h"
 
 namespace e2e {
 
@@ -35,7 +35,7 @@ struct ScreenDump {
   std::optional<CursorDump> cursor;
 };
 
-std::string ColourName(const term::TerminalColour& colour);
+std::string ColourName(const host::TerminalColour& colour);
 void WriteJsonString(std::ostream& out, const std::string& text);
 void WriteDump(std::ostream& out, const ScreenDump& dump);
 

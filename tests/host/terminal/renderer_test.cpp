@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 #include "host/terminal/terminal_model.h"
 #include "host/terminal/vga_frame.h"
 
@@ -22,17 +22,17 @@ using testing::VgaFrame;
 constexpr std::string_view kRepaintStart = "\x1b[?7l\x1b[0m\x1b[2J";
 
 // What a person sees in the model equals the frame: every cell, the blank margins, the cursor.
-void ExpectShows(const TerminalModel& model, const pc::Frame& frame, ColourDepth depth) {
+void ExpectShows(const TerminalModel& model, const pc::Frame& frame, host::ColourDepth depth) {
   const ScreenPlacement at = PlaceScreen({model.columns(), model.rows()}, frame.columns, frame.rows);
   ASSERT_TRUE(at.fits);
   struct Expected {
-    CellLook look;
-    TerminalColour foreground, background;
+    host::CellLook look;
+    host::TerminalColour foreground, background;
   };
   std::vector<Expected> byAttribute;
   for (int a = 0; a < 256; ++a) {
-    const CellLook look = LookOfAttribute(frame, static_cast<uint8_t>(a));
-    byAttribute.push_back({look, ToTerminalColour(look.foreground, depth), ToTerminalColour(look.background, depth)});
+    const host::CellLook look = host::LookOfAttribute(frame, static_cast<uint8_t>(a));
+    byAttribute.push_back({look, host::ToTerminalColour(look.foreground, depth), host::ToTerminalColour(look.background, depth)});
   }
   int mismatches = 0;
   for (int row = 0; row < model.rows(); ++row) {
@@ -45,11 +45,11 @@ void ExpectShows(const TerminalModel& model, const pc::Frame& frame, ColourDepth
       }
       const uint8_t character = frame.Char(c, r);
       const Expected& expected = byAttribute[frame.Attr(c, r)];
-      const CellLook& look = expected.look;
+      const host::CellLook& look = expected.look;
       // 00h and FFh look like a space, and show as one; without an underline their foreground is unseen.
       const bool space = character == 0 || character == ' ' || character == 0xFF;
       const bool blank = space && !look.underline;
-      const bool ok = shown.glyph == (space ? " " : std::string(Cp437ToUtf8(character))) &&
+      const bool ok = shown.glyph == (space ? " " : std::string(host::Cp437ToUtf8(character))) &&
                       shown.background == expected.background &&
                       shown.underline == look.underline &&
                       (blank || (shown.foreground == expected.foreground &&
@@ -75,7 +75,7 @@ TEST(Renderer, FirstFrameClearsAndDrawsEverything) {
   Put(frame, 74, 24, "\x01\xB0\xDB\x7F\xFF", 0x4F);
   Put(frame, 79, 24, "Z", 0x70);  // the bottom-right cell, with autowrap off
   frame.cursor = {5, 3, 13, 14, false, 16};
-  for (ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256, ColourDepth::kAnsi16}) {
+  for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
     const TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, depth);
     EXPECT_EQ(update.bytes.substr(0, kRepaintStart.size()), kRepaintStart);
     TerminalModel model(80, 25);
@@ -87,31 +87,31 @@ TEST(Renderer, FirstFrameClearsAndDrawsEverything) {
 TEST(Renderer, OneChangedCellSendsOnlyItself) {
   pc::Frame frame = VgaFrame();
   Put(frame, 0, 0, "A", 0x07);
-  TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, ColourDepth::kTrueColour);
+  TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, host::ColourDepth::kTrueColour);
 
   Put(frame, 10, 2, "X", 0x07);
-  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, ColourDepth::kTrueColour);
+  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kTrueColour);
   EXPECT_EQ(update.bytes, "\x1b[3;11HX");
 
   // Back one cell; and over one unchanged blank, rewriting it is shorter than a jump.
   Put(frame, 10, 2, "Z", 0x07);
   Put(frame, 12, 2, "W", 0x07);
-  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, ColourDepth::kTrueColour);
+  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kTrueColour);
   EXPECT_EQ(update.bytes, "\x1b[DZ W");
 
-  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, ColourDepth::kTrueColour);
+  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kTrueColour);
   EXPECT_EQ(update.bytes, "");
 }
 
 TEST(Renderer, DacChangeAloneRepaintsTheCellsThatUseIt) {
   struct Case {
-    ColourDepth depth;
+    host::ColourDepth depth;
     std::string bytes;
   };
   const Case cases[] = {
-      {ColourDepth::kTrueColour, "\x1b[H\x1b[38;2;255;0;0mA"},
-      {ColourDepth::kIndexed256, "\x1b[H\x1b[38;5;196mA"},
-      {ColourDepth::kAnsi16, ""},  // still nearest to ANSI red: nothing to send
+      {host::ColourDepth::kTrueColour, "\x1b[H\x1b[38;2;255;0;0mA"},
+      {host::ColourDepth::kIndexed256, "\x1b[H\x1b[38;5;196mA"},
+      {host::ColourDepth::kAnsi16, ""},  // still nearest to ANSI red: nothing to send
   };
   for (const Case& c : cases) {
     pc::Frame frame = VgaFrame();
@@ -129,11 +129,11 @@ TEST(Renderer, CentresTheScreenInALargerTerminal) {
   Put(frame, 0, 0, "A", 0x1F);
   Put(frame, 79, 24, "Z", 0x1F);
   frame.cursor = {5, 3, 13, 14, false, 16};
-  const TerminalUpdate update = RenderUpdate(std::nullopt, frame, {101, 30}, ColourDepth::kTrueColour);
+  const TerminalUpdate update = RenderUpdate(std::nullopt, frame, {101, 30}, host::ColourDepth::kTrueColour);
   EXPECT_NE(update.bytes.find("\x1b[3;11H"), std::string::npos);  // the first cell goes to origin 10,2
   TerminalModel model(101, 30);
   model.Apply(update.bytes);
-  ExpectShows(model, frame, ColourDepth::kTrueColour);
+  ExpectShows(model, frame, host::ColourDepth::kTrueColour);
   EXPECT_EQ(model.At(10, 2).glyph, "A");
   EXPECT_EQ(model.At(89, 26).glyph, "Z");
 }
@@ -141,7 +141,7 @@ TEST(Renderer, CentresTheScreenInALargerTerminal) {
 TEST(Renderer, TooSmallTerminalShowsTheSizeNeededUntilItGrows) {
   pc::Frame frame = VgaFrame();
   Put(frame, 0, 0, "Hello", 0x1F);
-  TerminalUpdate update = RenderUpdate(std::nullopt, frame, {70, 20}, ColourDepth::kTrueColour);
+  TerminalUpdate update = RenderUpdate(std::nullopt, frame, {70, 20}, host::ColourDepth::kTrueColour);
   const std::string notice = "Numora Lite needs an 80x25 terminal; this one is 70x20";
   EXPECT_EQ(SizeNotice(80, 25, {70, 20}), notice);
   TerminalModel small(70, 20);
@@ -152,17 +152,17 @@ TEST(Renderer, TooSmallTerminalShowsTheSizeNeededUntilItGrows) {
   EXPECT_FALSE(small.cursorVisible());
 
   Put(frame, 0, 0, "World", 0x1F);
-  update = RenderUpdate(std::move(update.presented), frame, {70, 20}, ColourDepth::kTrueColour);
+  update = RenderUpdate(std::move(update.presented), frame, {70, 20}, host::ColourDepth::kTrueColour);
   EXPECT_EQ(update.bytes, "");
 
-  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, ColourDepth::kTrueColour);
+  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kTrueColour);
   EXPECT_EQ(update.bytes.substr(0, kRepaintStart.size()), kRepaintStart);
   TerminalModel grown(80, 25);
   grown.Apply(update.bytes);
-  ExpectShows(grown, frame, ColourDepth::kTrueColour);
+  ExpectShows(grown, frame, host::ColourDepth::kTrueColour);
 
   // A notice wider than the terminal is cut, never wrapped.
-  update = RenderUpdate(std::nullopt, frame, {20, 5}, ColourDepth::kTrueColour);
+  update = RenderUpdate(std::nullopt, frame, {20, 5}, host::ColourDepth::kTrueColour);
   TerminalModel tiny(20, 5);
   tiny.Apply(update.bytes);
   std::string cut;
@@ -185,7 +185,7 @@ TEST(Renderer, CursorShapeAndVisibility) {
   for (const Case& c : cases) {
     pc::Frame frame = VgaFrame();
     frame.cursor = c.cursor;
-    const std::string bytes = RenderUpdate(std::nullopt, frame, {80, 25}, ColourDepth::kAnsi16).bytes;
+    const std::string bytes = RenderUpdate(std::nullopt, frame, {80, 25}, host::ColourDepth::kAnsi16).bytes;
     ASSERT_GE(bytes.size(), c.tail.size());
     EXPECT_EQ(bytes.substr(bytes.size() - c.tail.size()), c.tail);
   }
@@ -202,9 +202,9 @@ TEST(Renderer, CursorShapeAndVisibility) {
   // Moving a visible cursor sends only the move.
   pc::Frame frame = VgaFrame();
   frame.cursor = {5, 3, 13, 14, false, 16};
-  TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, ColourDepth::kAnsi16);
+  TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, host::ColourDepth::kAnsi16);
   frame.cursor.column = 7;
-  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, ColourDepth::kAnsi16);
+  update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kAnsi16);
   EXPECT_EQ(update.bytes, "\x1b[2C");
 }
 
@@ -217,7 +217,7 @@ TEST(Renderer, MonochromeUsesBoldUnderlineAndBlink) {
   Put(frame, 3, 0, "R", 0x70);
   Put(frame, 4, 0, "I", 0x00);
   Put(frame, 5, 0, " ", 0x01);  // an underlined blank still shows its line
-  for (ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kAnsi16}) {
+  for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kAnsi16}) {
     TerminalModel model(80, 25);
     model.Apply(RenderUpdate(std::nullopt, frame, {80, 25}, depth).bytes);
     ExpectShows(model, frame, depth);
@@ -237,7 +237,7 @@ TEST(Renderer, EveryFadeStepChangesTheScreen) {
   }
   Put(frame, 0, 1, std::string(80, '\xB1'), 0x72);
   const auto saved = frame.dac;
-  for (ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256}) {
+  for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256}) {
     frame.dac = saved;
     TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, depth);
     for (int step = 1; step <= 24; ++step) {
@@ -254,7 +254,7 @@ TEST(Renderer, SuccessiveUpdatesKeepTheTerminalEqualToTheFrame) {
   std::mt19937 random(1234);
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const TerminalSize sizes[] = {{80, 25}, {81, 26}, {120, 40}};
-  for (ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256, ColourDepth::kAnsi16}) {
+  for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
     for (TerminalSize size : sizes) {
       pc::Frame frame = VgaFrame();
       TerminalModel model(size.columns, size.rows);

@@ -7,14 +7,14 @@
 #include <optional>
 #include <random>
 
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 #include "host/terminal/renderer.h"
-#include "host/terminal/shown_cells.h"
+#include "host/common/shown_cells.h"
 #include "pc/frame.h"
 
 namespace {
 
-using term::ColourDepth;
+using host::ColourDepth;
 
 struct Emulator {
   explicit Emulator(int rows, int columns) : vt(vterm_new(rows, columns)) {
@@ -65,8 +65,8 @@ pc::Frame PatternFrame(bool mono) {
   return f;
 }
 
-bool SameColour(const Emulator& e, VTermColor seen, const term::TerminalColour& wanted) {
-  if (wanted.kind == term::TerminalColour::Kind::kDirect) {
+bool SameColour(const Emulator& e, VTermColor seen, const host::TerminalColour& wanted) {
+  if (wanted.kind == host::TerminalColour::Kind::kDirect) {
     vterm_screen_convert_color_to_rgb(e.screen, &seen);
     return seen.rgb.red == wanted.rgb.r && seen.rgb.green == wanted.rgb.g && seen.rgb.blue == wanted.rgb.b;
   }
@@ -74,19 +74,19 @@ bool SameColour(const Emulator& e, VTermColor seen, const term::TerminalColour& 
 }
 
 // Every cell as the PC shows it; returns the first difference, or an empty string.
-std::string Compare(const Emulator& e, const pc::Frame& frame, ColourDepth depth, int originRow, int originColumn) {
-  const auto cells = term::ShowFrame(frame, depth);
+std::string Compare(const Emulator& e, const pc::Frame& frame, host::ColourDepth depth, int originRow, int originColumn) {
+  const auto cells = host::ShowFrame(frame, depth);
   for (int row = 0; row < frame.rows; ++row)
     for (int column = 0; column < frame.columns; ++column) {
-      const term::ShownCell& want = cells[static_cast<size_t>(row * frame.columns + column)];
+      const host::ShownCell& want = cells[static_cast<size_t>(row * frame.columns + column)];
       const VTermScreenCell got = e.Cell(row + originRow, column + originColumn);
-      const char32_t glyph = term::IsBlank(want) ? U' ' : term::Cp437ToUnicode(want.character);
+      const char32_t glyph = host::IsBlank(want) ? U' ' : host::Cp437ToUnicode(want.character);
       const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
       const std::string where = " at row " + std::to_string(row + 1) + " column " + std::to_string(column + 1);
       if (shown != glyph) return "character" + where;
       if (!SameColour(e, got.bg, want.style.background)) return "background" + where;
       if (static_cast<bool>(got.attrs.underline) != want.style.underline) return "underline" + where;
-      if (term::IsBlank(want)) continue;
+      if (host::IsBlank(want)) continue;
       if (!SameColour(e, got.fg, want.style.foreground)) return "foreground" + where;
       if (static_cast<bool>(got.attrs.bold) != want.style.bold) return "bold" + where;
       if (static_cast<bool>(got.attrs.blink) != want.style.blink) return "blink" + where;
@@ -96,7 +96,7 @@ std::string Compare(const Emulator& e, const pc::Frame& frame, ColourDepth depth
 
 TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
   for (const bool mono : {false, true})
-    for (const ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256, ColourDepth::kAnsi16}) {
+    for (const host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
       SCOPED_TRACE(std::to_string(mono) + " " + std::to_string(static_cast<int>(depth)));
       Emulator e(25, 80);
       const pc::Frame f = PatternFrame(mono);
@@ -112,7 +112,7 @@ TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
 
 TEST(RendererInAnEmulator, UpdatesKeepTheEmulatorInStepWithThePc) {
   std::mt19937 random(7);
-  for (const ColourDepth depth : {ColourDepth::kTrueColour, ColourDepth::kIndexed256, ColourDepth::kAnsi16}) {
+  for (const host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
     Emulator e(30, 100);  // a larger terminal: the screen is centred
     pc::Frame f = PatternFrame(false);
     std::optional<term::PresentedScreen> presented;

@@ -130,14 +130,14 @@ void TerminalModel::Sgr(std::string_view parameters) {
   const std::vector<int> p = Numbers(parameters);
   for (size_t i = 0; i < p.size(); ++i) {
     const int v = p[i] < 0 ? 0 : p[i];
-    auto colour = [&]() -> TerminalColour {
+    auto colour = [&]() -> host::TerminalColour {
       if (i + 2 < p.size() && p[i + 1] == 5) {
         i += 2;
-        return TerminalColour::Indexed(static_cast<uint8_t>(p[i]));
+        return host::TerminalColour::Indexed(static_cast<uint8_t>(p[i]));
       }
       EXPECT_TRUE(i + 4 < p.size() && p[i + 1] == 2) << "bad extended colour in '" << parameters << "'";
       i += 4;
-      return TerminalColour::Direct(
+      return host::TerminalColour::Direct(
           {static_cast<uint8_t>(p[i - 2]), static_cast<uint8_t>(p[i - 1]), static_cast<uint8_t>(p[i])});
     };
     if (v == 0) {
@@ -155,13 +155,13 @@ void TerminalModel::Sgr(std::string_view parameters) {
     } else if (v == 25) {
       pen_.blink = false;
     } else if (v >= 30 && v <= 37) {
-      pen_.foreground = TerminalColour::Ansi(static_cast<uint8_t>(v - 30));
+      pen_.foreground = host::TerminalColour::Ansi(static_cast<uint8_t>(v - 30));
     } else if (v >= 90 && v <= 97) {
-      pen_.foreground = TerminalColour::Ansi(static_cast<uint8_t>(v - 90 + 8));
+      pen_.foreground = host::TerminalColour::Ansi(static_cast<uint8_t>(v - 90 + 8));
     } else if (v >= 40 && v <= 47) {
-      pen_.background = TerminalColour::Ansi(static_cast<uint8_t>(v - 40));
+      pen_.background = host::TerminalColour::Ansi(static_cast<uint8_t>(v - 40));
     } else if (v >= 100 && v <= 107) {
-      pen_.background = TerminalColour::Ansi(static_cast<uint8_t>(v - 100 + 8));
+      pen_.background = host::TerminalColour::Ansi(static_cast<uint8_t>(v - 100 + 8));
     } else if (v == 38) {
       pen_.foreground = colour();
     } else if (v == 48) {

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "host/terminal/colours.h"
+#include "host/common/terminal_colours.h"
 
 namespace term::testing {
 
 struct ModelCell {
   std::string glyph = " ";  // UTF-8
-  std::optional<TerminalColour> foreground;  // nullopt: the terminal's default
-  std::optional<TerminalColour> background;
+  std::optional<host::TerminalColour> foreground;  // nullopt: the terminal's default
+  std::optional<host::TerminalColour> background;
   bool bold = false;
   bool underline = false;
   bool blink = false;

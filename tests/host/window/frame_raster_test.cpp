@@ -10,12 +10,12 @@ namespace {
 using window::kCellHeight;
 using window::kCellWidth;
 using window::RasterFrame;
-using term::Rgb;
+using host::Rgb;
 using term::testing::Put;
 using term::testing::VgaFrame;
 
-constexpr Rgb kBlack{0, 0, 0}, kGrey{170, 170, 170}, kBlue{0, 0, 170}, kYellow{255, 255, 85};
-constexpr Rgb kLightBlue{85, 85, 255};
+constexpr host::Rgb kBlack{0, 0, 0}, kGrey{170, 170, 170}, kBlue{0, 0, 170}, kYellow{255, 255, 85};
+constexpr host::Rgb kLightBlue{85, 85, 255};
 
 // Every dot of every glyph lit, so that only the ninth column can differ.
 window::Cp437Font SolidFont() {
@@ -24,7 +24,7 @@ window::Cp437Font SolidFont() {
   return font;
 }
 
-Rgb Dot(const window::Image& image, int column, int row, int x, int y) {
+host::Rgb Dot(const window::Image& image, int column, int row, int x, int y) {
   return image.At(column * kCellWidth + x, row * kCellHeight + y);
 }
 
@@ -60,7 +60,7 @@ TEST(FrameRaster, ColoursGoThroughTheAttributePaletteAndTheDac) {
   frame.attributePalette[1] = 0x20;
   term::testing::SetDac(frame, 0x20, 63, 0, 21);
   Put(frame, 0, 0, " ", 0x10);
-  EXPECT_EQ(Dot(RasterFrame(frame, SolidFont()), 0, 0, 8, 0), (Rgb{255, 0, 85}));
+  EXPECT_EQ(Dot(RasterFrame(frame, SolidFont()), 0, 0, 8, 0), (host::Rgb{255, 0, 85}));
 }
 
 // Blinking text is lit in its on phase and background in its off phase; bit 7 is a bright

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/window/cp437_font.h"
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 #include "vga_font.h"
 
 namespace {
@@ -49,7 +49,7 @@ void AppendLe32(std::vector<uint8_t>& bytes, uint32_t v) {
   AppendLe16(bytes, v >> 16);
 }
 
-char32_t ShownBy(int glyph) { return term::Cp437ToUnicode(static_cast<uint8_t>(StoredAt(glyph))); }
+char32_t ShownBy(int glyph) { return host::Cp437ToUnicode(static_cast<uint8_t>(StoredAt(glyph))); }
 
 // Glyph 0's entry ends with a sequence, A and a combining acute, which must not claim 'A'.
 std::vector<uint8_t> Psf1(int height = 16, bool withTable = true) {

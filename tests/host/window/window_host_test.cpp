@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 #include "host/terminal/vga_frame.h"
+#include "host/common/host_end.h"
+#include "host/common/signals.h"
 #include "host/window/frame_raster.h"
 #include "pc/bios_keys.h"
 #include "pc/pc.h"
@@ -85,7 +88,7 @@ TEST_F(WindowHostTest, TheWindowShowsExactlyTheVgaPictureOfEachFrame) {
   frame.dac[0x01 * 3 + 2] = 20;  // a fade step: the DAC's colour itself, not a nearby one
   host->Present(frame);
   shown = display->Capture();
-  EXPECT_EQ(shown.At(4, 15), (term::Rgb{0, 0, term::ScaleDacValue(20)}));
+  EXPECT_EQ(shown.At(4, 15), (host::Rgb{0, 0, host::ScaleDacValue(20)}));
   EXPECT_TRUE(shown.rgb == window::RasterFrame(frame, screenshot::kVgaFont).rgb);
 }
 
@@ -132,9 +135,28 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheRun) {
   try {
     TakeEvents();
     FAIL() << "the wait went on";
-  } catch (const window::WindowEnd& end) {
+  } catch (const host::HostEnd& end) {
     EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.status, 0);  // a power-off
   }
+}
+
+// A signal the host was told of wakes the wait at once and ends the run of it.
+TEST_F(WindowHostTest, ASignalEndsTheWaitAtOnce) {
+  const int forwarded[] = {SIGUSR1};
+  host::Signals::Install(forwarded, nullptr);
+  // The forwarding thread belongs to the host: a fresh host finds the pipe installed.
+  host = std::make_unique<window::WindowHost>(*display, screenshot::kVgaFont, true);
+  machine = std::make_unique<pc::Pc>(pc::MachineConfig{}, *host);
+  std::raise(SIGUSR1);
+  try {
+    host->Wait(*machine, pc::kForever);
+    FAIL() << "the wait went on";
+  } catch (const host::HostEnd& end) {
+    EXPECT_EQ(end.signal, SIGUSR1);
+    EXPECT_EQ(end.status, 128 + SIGUSR1);
+  }
+  host::Signals::Uninstall();
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "host/common/held_stderr.h"
+
+#include <stdio.h>
+#include <unistd.h>
+
+namespace host {
+
+void HeldStderr::Hold() {
+  FILE* file = ::tmpfile();
+  if (file == nullptr) return;
+  held_ = ::dup(::fileno(file));
+  ::fclose(file);
+  saved_ = ::dup(2);
+  if (held_ < 0 || saved_ < 0) return;
+  ::fflush(stderr);
+  ::dup2(held_, 2);
+}
+
+void HeldStderr::Release() {
+  if (saved_ < 0) return;
+  ::fflush(stderr);
+  ::dup2(saved_, 2);
+  ::close(saved_);
+  saved_ = -1;
+  if (held_ >= 0) {
+    char buffer[4096];
+    ssize_t n;
+    off_t at = 0;
+    while ((n = ::pread(held_, buffer, sizeof buffer, at)) > 0) {
+      [[maybe_unused]] const ssize_t w = ::write(2, buffer, static_cast<size_t>(n));
+      at += n;
+    }
+    ::close(held_);
+    held_ = -1;
+  }
+}
+
+}  // namespace host

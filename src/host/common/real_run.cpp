@@ -1,0 +1,33 @@
+#include "host/common/real_run.h"
+
+#include "host/common/environment.h"
+#include "host/common/final_screen.h"
+#include "host/common/host_end.h"
+#include "host/common/terminal_colours.h"
+
+namespace host {
+
+RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, bool mute, const pc::MachineConfig& config,
+                     Program program) {
+  speakers.OpenDevice(host.Now(), mute);
+  for (sound::SpeakerOutput* output : speakers.Outputs()) host.AddSpeaker(output);
+  RunEnd end;
+  try {
+    end.program = RunProgram(host, config, program);
+    end.status = end.program->code;
+  } catch (const HostEnd& outside) {
+    end.signal = outside.signal;
+    end.status = outside.status;
+  }
+  speakers.Finish(host.Now());
+  return end;
+}
+
+std::string TextAfter(const RunEnd& end, const std::string& output, bool outputIsTerminal) {
+  if (!end.program) return {};
+  if (end.program->fatal) return LastLineOf(output);
+  if (!outputIsTerminal) return FinalScreenPlainText(end.program->lastScreen);
+  return FinalScreenText(end.program->lastScreen, ChooseColourDepth(Env("COLORTERM"), Env("TERM")));
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+// A run on a host people use: the speaker's outputs joined to the host, the program run to its
+// end or the host's, and what that end leaves behind.
+#include <optional>
+#include <string>
+
+#include "host/common/real_host.h"
+#include "host/common/run_program.h"
+#include "host/sound/speakers.h"
+
+namespace host {
+
+struct RunEnd {
+  int status = 0;
+  int signal = 0;  // the process is to die of it once the host has given back what it took
+  std::optional<ProgramResult> program;  // set when the program ended itself
+};
+
+// Opens the audio device (unless `mute`), runs, and finishes every output at the end.
+RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, bool mute, const pc::MachineConfig& config,
+                     Program program);
+
+// What the end leaves on the standard output: a fatal error's line, or the last screen's rows
+// (coloured when the output is a terminal); nothing after an end from outside.
+std::string TextAfter(const RunEnd& end, const std::string& output, bool outputIsTerminal);
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#include "host/common/signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+int pipeFds[2] = {-1, -1};
+std::vector<int> forwardedSignals;
+void (*crashRestore)() = nullptr;
+
+constexpr int kEnding[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void Forward(int signal) {
+  const int saved = errno;
+  const char byte = static_cast<char>(signal);
+  [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], &byte, 1);
+  errno = saved;
+}
+
+void Crash(int signal) {
+  if (crashRestore != nullptr) crashRestore();
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+void Handle(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+std::span<const int> Signals::Ending() { return kEnding; }
+
+void Signals::Install(std::span<const int> forwarded, void (*onCrash)()) {
+  if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  forwardedSignals.assign(forwarded.begin(), forwarded.end());
+  crashRestore = onCrash;
+  for (const int s : forwardedSignals) Handle(s, Forward, SA_RESTART);
+  for (const int s : kCrashes) Handle(s, Crash, SA_RESETHAND);
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+void Signals::Uninstall() {
+  for (const int s : forwardedSignals) ::signal(s, SIG_DFL);
+  for (const int s : kCrashes) ::signal(s, SIG_DFL);
+}
+
+int Signals::ReadFd() { return pipeFds[0]; }
+
+int Signals::Next() {
+  char byte = 0;
+  return ::read(pipeFds[0], &byte, 1) == 1 ? static_cast<unsigned char>(byte) : 0;
+}
+
+void Signals::StopSelf() {
+  ::signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);
+  Handle(SIGTSTP, Forward, SA_RESTART);
+}
+
+void Signals::DieOf(int signal) {
+  Uninstall();
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+  _exit(128 + signal);
+}
+
+}  // namespace host
