@@ -22,9 +22,9 @@ constexpr int kLongestUsefulRewrite = 10;
 // rather than written.
 constexpr int kShortestErasedRun = 8;
 
-class CellWriter {
+class CellSender {
  public:
-  CellWriter(std::string& out, PresentedScreen& screen) : out_(out), screen_(screen) {}
+  CellSender(std::string& out, PresentedScreen& screen) : out_(out), screen_(screen) {}
 
   void Write(const std::vector<host::ShownCell>& cells, int row, int column) {
     const int terminalRow = screen_.placement.originRow + row;
@@ -185,7 +185,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     screen.rendition = host::Rendition{};
   }
 
-  CellWriter writer(out, screen);
+  CellSender writer(out, screen);
   for (int row = 0; row < placement.rows; ++row) {
     for (int column = 0; column < placement.columns; ++column) {
       const size_t i = static_cast<size_t>(row) * static_cast<size_t>(placement.columns) + static_cast<size_t>(column);
