@@ -1,4 +1,5 @@
 # make run: build and start the program.  make test: build and run every test, plain and sanitized.
+# make check: the quick loop while editing: one build, the unit and behaviour tests.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
@@ -16,7 +17,7 @@ FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp 
 	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
 FUZZ_SECONDS ?= 20
 
-.PHONY: run test build deps clean bench fuzz fuzz-build
+.PHONY: run test check format build deps clean bench fuzz fuzz-build
 
 # make run ARGS=--window: the program's options.
 run: build
@@ -25,6 +26,14 @@ run: build
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# No sanitizers, no terminal emulators, no window: what an edit can break first, in seconds.
+check: build
+	cd $(BUILD) && ctest -j $(JOBS) -E '^e2e\.' --output-on-failure
+
+# The house style (.clang-format) over every C++ file of ours.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 test: build
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_SANITIZE=ON >/dev/null
