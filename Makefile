@@ -33,6 +33,7 @@ check: build
 
 # The house style (.clang-format) over every C++ file of ours.
 format:
+	@./tools/install-deps clang-format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 test: build
