@@ -7,7 +7,7 @@
 #include "ui/frames.h"
 #include "ui/keys.h"
 #include "ui/movable_window.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

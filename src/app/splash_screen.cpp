@@ -9,7 +9,7 @@
 #include "music/song_player.h"
 #include "pc/runtime.h"
 #include "ui/framed_window.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 // The key that stopped the tune.
 uint8_t SplashKey = 0;

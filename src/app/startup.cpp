@@ -3,11 +3,11 @@
 #include "effects/drive_motor.h"
 #include "music/pitch_table.h"
 #include "pc/pc.h"
-#include "ui/display_info.h"
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 #include "ui/shadows.h"
 
 void StartUp() {

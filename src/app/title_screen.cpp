@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "ui/frames.h"
 #include "ui/look.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "pc/runtime.h"
 #include "ui/boxes_layout.h"
-#include "ui/display_info.h"
-#include "ui/screen.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

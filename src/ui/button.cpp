@@ -1,10 +1,10 @@
 #include "ui/button.h"
 
-#include "ui/copies.h"
-#include "ui/display_info.h"
 #include "ui/keys.h"
 #include "ui/look.h"
-#include "ui/screen.h"
+#include "ui/screen/copies.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

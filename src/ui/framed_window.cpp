@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "pc/runtime.h"
-#include "ui/copies.h"
 #include "ui/frame_styles.h"
 #include "ui/frames.h"
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/copies.h"
+#include "ui/screen/screen.h"
 #include "ui/shadows.h"
 #include "ui/windows.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "ui/caption_placement.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/look.h"
 
 #include "pc/runtime.h"
-#include "ui/display_info.h"
+#include "ui/screen/display_info.h"
 
 TLookDefaults LookDefaults;
 TInputColours InputColours;

@@ -1,12 +1,12 @@
 #include "ui/menu_framed.h"
 
 #include "base/text.h"
-#include "ui/display_info.h"
 #include "ui/frames.h"
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/menu_layout.h"
-#include "ui/screen.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 #include "ui/windows.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/text.h"
 #include "pc/runtime.h"
-#include "ui/display_info.h"
 #include "ui/look.h"
-#include "ui/screen.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "pc/runtime.h"
-#include "ui/copies.h"
-#include "ui/display_info.h"
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/copies.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 #include "ui/shadows.h"
 #include "ui/windows.h"
 

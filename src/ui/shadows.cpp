@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 TShadowSettings ShadowSettings;
 

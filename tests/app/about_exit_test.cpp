@@ -14,7 +14,7 @@
 #include "support/screen_picture.h"
 #include "ui/look.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

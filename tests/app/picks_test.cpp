@@ -13,7 +13,7 @@
 #include "pc/bios_keys.h"
 #include "support/screen_picture.h"
 #include "ui/look.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 #include "ui/shadows.h"
 
 namespace {

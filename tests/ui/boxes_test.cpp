@@ -13,7 +13,7 @@
 #include "ui/boxes.h"
 #include "ui/boxes_layout.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

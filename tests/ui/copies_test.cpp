@@ -7,9 +7,9 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
-#include "ui/copies.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/copies.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

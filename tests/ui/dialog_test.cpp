@@ -17,7 +17,7 @@
 #include "ui/look.h"
 #include "ui/mouse.h"
 #include "ui/movable_window.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

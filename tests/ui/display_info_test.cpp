@@ -2,8 +2,8 @@
 
 #include "app/startup.h"
 #include "host/headless/session.h"
-#include "ui/display_info.h"
-#include "ui/screen.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "host/headless/session.h"
 #include "support/screen_picture.h"
 #include "ui/frames.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

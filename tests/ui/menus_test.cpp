@@ -12,7 +12,7 @@
 #include "ui/menu_layout.h"
 #include "ui/menus.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 #include "ui/windows.h"
 
 namespace {

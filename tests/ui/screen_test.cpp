@@ -8,7 +8,7 @@
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/screen_picture.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 #include "ui/windows.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "ui/cell_writer.h"
+#include "ui/screen/cell_writer.h"
 
 class Screen {
  public:

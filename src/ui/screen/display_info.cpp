@@ -1,4 +1,4 @@
-#include "ui/display_info.h"
+#include "ui/screen/display_info.h"
 
 #include "pc/pc.h"
 #include "pc/runtime.h"

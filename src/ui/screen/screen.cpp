@@ -1,8 +1,8 @@
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 #include "pc/runtime.h"
-#include "ui/display_info.h"
 #include "ui/mouse.h"
+#include "ui/screen/display_info.h"
 
 Screen MainScreen;
 

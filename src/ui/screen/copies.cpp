@@ -1,12 +1,12 @@
-#include "ui/copies.h"
+#include "ui/screen/copies.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "pc/runtime.h"
-#include "ui/display_info.h"
 #include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/cell_writer.h"
+#include "ui/screen/cell_writer.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "pc/runtime.h"
-#include "ui/display_info.h"
+#include "ui/screen/display_info.h"
 
 void CellWriter::Bind(uint8_t* buffer, uint8_t lineWidth, uint32_t cellCount) {
   buffer_ = buffer;
