@@ -1,7 +1,7 @@
 #include "ui/boxes.h"
 
 #include "ui/button.h"
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 #include "ui/key_control.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/button.h"
 
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 #include "ui/look.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"

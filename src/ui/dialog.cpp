@@ -4,8 +4,8 @@
 
 #include "pc/runtime.h"
 #include "ui/frame_styles.h"
-#include "ui/keys.h"
-#include "ui/mouse.h"
+#include "ui/input/key_input.h"
+#include "ui/input/mouse_input.h"
 
 // A node of the control list, taken from the PC's heap like every heap record of the layer.
 struct Dialog::Node {

@@ -1,6 +1,6 @@
 #include "ui/dialog_control.h"
 
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 
 bool DialogCancelPending = false;
 

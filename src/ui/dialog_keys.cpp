@@ -1,6 +1,6 @@
 #include "ui/dialog_keys.h"
 
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 
 namespace {
 constexpr uint8_t kNowhere = 128;

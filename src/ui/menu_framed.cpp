@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "ui/frames.h"
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 #include "ui/look.h"
 #include "ui/menu_layout.h"
 #include "ui/screen/display_info.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "pc/runtime.h"
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
+#include "ui/input/mouse_input.h"
 #include "ui/look.h"
-#include "ui/mouse.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"

@@ -9,8 +9,8 @@
 #include "host/headless/session.h"
 #include "support/screen_picture.h"
 #include "ui/frames.h"
+#include "ui/input/mouse_input.h"
 #include "ui/look.h"
-#include "ui/mouse.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "support/screen_picture.h"
 #include "ui/boxes.h"
 #include "ui/boxes_layout.h"
-#include "ui/mouse.h"
+#include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 
 namespace {

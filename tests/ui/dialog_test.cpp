@@ -12,10 +12,10 @@
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/dialog_keys.h"
+#include "ui/input/key_input.h"
+#include "ui/input/mouse_input.h"
 #include "ui/key_control.h"
-#include "ui/keys.h"
 #include "ui/look.h"
-#include "ui/mouse.h"
 #include "ui/movable_window.h"
 #include "ui/screen/screen.h"
 

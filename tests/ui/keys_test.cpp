@@ -6,7 +6,7 @@
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
+#include "ui/input/mouse_input.h"
 #include "ui/menu_layout.h"
 #include "ui/menus.h"
-#include "ui/mouse.h"
 #include "ui/screen/screen.h"
 #include "ui/windows.h"
 

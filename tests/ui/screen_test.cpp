@@ -7,7 +7,7 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
-#include "ui/mouse.h"
+#include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 
 namespace {

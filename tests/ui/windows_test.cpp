@@ -9,8 +9,8 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
-#include "ui/keys.h"
-#include "ui/mouse.h"
+#include "ui/input/key_input.h"
+#include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 #include "ui/windows.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "pc/runtime.h"
-#include "ui/mouse.h"
+#include "ui/input/mouse_input.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 

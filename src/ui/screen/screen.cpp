@@ -1,7 +1,7 @@
 #include "ui/screen/screen.h"
 
 #include "pc/runtime.h"
-#include "ui/mouse.h"
+#include "ui/input/mouse_input.h"
 #include "ui/screen/display_info.h"
 
 Screen MainScreen;

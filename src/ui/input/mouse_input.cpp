@@ -1,4 +1,4 @@
-#include "ui/mouse.h"
+#include "ui/input/mouse_input.h"
 
 #include "pc/runtime.h"
 

@@ -1,7 +1,7 @@
-#include "ui/keys.h"
+#include "ui/input/key_input.h"
 
 #include "pc/runtime.h"
-#include "ui/mouse.h"
+#include "ui/input/mouse_input.h"
 
 TKeyInput KeyInput;
 TLetterCase LetterCase;
