@@ -4,10 +4,10 @@
 #include "app/app_state.h"
 #include "app/exit_prompt.h"
 #include "app/picks.h"
+#include "ui/frames/shadows.h"
 #include "ui/menus.h"
 #include "ui/movable_window.h"
 #include "ui/screen/display_info.h"
-#include "ui/shadows.h"
 #include "ui/windows.h"
 
 namespace {

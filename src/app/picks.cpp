@@ -4,7 +4,7 @@
 
 #include "app/flush_keyboard.h"
 #include "base/random.h"
-#include "ui/frames.h"
+#include "ui/frames/frames.h"
 #include "ui/input/key_input.h"
 #include "ui/movable_window.h"
 #include "ui/screen/screen.h"

@@ -3,12 +3,12 @@
 #include "effects/drive_motor.h"
 #include "music/pitch_table.h"
 #include "pc/pc.h"
+#include "ui/frames/shadows.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
 #include "ui/look.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
-#include "ui/shadows.h"
 
 void StartUp() {
   // The console layer: a display in a graphics mode goes to colour text first.

@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "base/text.h"
-#include "ui/frames.h"
+#include "ui/frames/frames.h"
 #include "ui/look.h"
 #include "ui/screen/screen.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/frame_styles.h"
+#include "ui/frames/frame_styles.h"
 
 namespace {
 

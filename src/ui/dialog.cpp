@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pc/runtime.h"
-#include "ui/frame_styles.h"
+#include "ui/frames/frame_styles.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "pc/runtime.h"
-#include "ui/frame_styles.h"
-#include "ui/frames.h"
+#include "ui/frames/frame_styles.h"
+#include "ui/frames/frames.h"
+#include "ui/frames/shadows.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
 #include "ui/look.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/screen.h"
-#include "ui/shadows.h"
 #include "ui/windows.h"
 
 namespace {

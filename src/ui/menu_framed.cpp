@@ -1,7 +1,7 @@
 #include "ui/menu_framed.h"
 
 #include "base/text.h"
-#include "ui/frames.h"
+#include "ui/frames/frames.h"
 #include "ui/input/key_input.h"
 #include "ui/look.h"
 #include "ui/menu_layout.h"

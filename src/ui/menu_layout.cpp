@@ -1,6 +1,6 @@
 #include "ui/menu_layout.h"
 
-#include "ui/frame_styles.h"
+#include "ui/frames/frame_styles.h"
 
 namespace {
 constexpr uint8_t kBlankBorderStyle = 0;

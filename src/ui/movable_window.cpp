@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "pc/runtime.h"
+#include "ui/frames/shadows.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
 #include "ui/look.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
-#include "ui/shadows.h"
 #include "ui/windows.h"
 
 namespace {

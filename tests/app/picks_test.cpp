@@ -12,9 +12,9 @@
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
 #include "support/screen_picture.h"
+#include "ui/frames/shadows.h"
 #include "ui/look.h"
 #include "ui/screen/screen.h"
-#include "ui/shadows.h"
 
 namespace {
 

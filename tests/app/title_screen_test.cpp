@@ -8,7 +8,7 @@
 #include "app/title_screen.h"
 #include "host/headless/session.h"
 #include "support/screen_picture.h"
-#include "ui/frames.h"
+#include "ui/frames/frames.h"
 #include "ui/input/mouse_input.h"
 #include "ui/look.h"
 

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "support/screen_picture.h"
-#include "ui/frames.h"
+#include "ui/frames/frames.h"
 #include "ui/screen/screen.h"
 
 namespace {

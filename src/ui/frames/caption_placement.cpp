@@ -1,4 +1,4 @@
-#include "ui/caption_placement.h"
+#include "ui/frames/caption_placement.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #pragma once
 // Frames, boxes with captions and horizontal lines on MainScreen, relative to its writing
-// area when one is in force. Shadows come with them (ui/shadows.h).
+// area when one is in force. Shadows come with them (ui/frames/shadows.h).
 #include <cstdint>
 #include <string_view>
 
-#include "ui/frame_styles.h"
-#include "ui/shadows.h"
+#include "ui/frames/frame_styles.h"
+#include "ui/frames/shadows.h"
 
 // A box in a frame style (frame_styles.h), its interior filled with spaces in `body` when
 // `fill` is set. A caption may open with up to two placement marks, in either order:

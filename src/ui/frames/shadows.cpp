@@ -1,4 +1,4 @@
-#include "ui/shadows.h"
+#include "ui/frames/shadows.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/frame_styles.h"
+#include "ui/frames/frame_styles.h"
 
 namespace {
 

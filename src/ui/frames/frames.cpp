@@ -1,9 +1,9 @@
-#include "ui/frames.h"
+#include "ui/frames/frames.h"
 
 #include <algorithm>
 
 #include "base/text.h"
-#include "ui/caption_placement.h"
+#include "ui/frames/caption_placement.h"
 #include "ui/screen/screen.h"
 
 namespace {
