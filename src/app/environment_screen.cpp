@@ -5,10 +5,10 @@
 #include "app/flush_keyboard.h"
 #include "base/text.h"
 #include "ui/boxes.h"
-#include "ui/movable_window.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include "app/picks.h"
 #include "ui/frames/shadows.h"
 #include "ui/menus.h"
-#include "ui/movable_window.h"
 #include "ui/screen/display_info.h"
-#include "ui/windows.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

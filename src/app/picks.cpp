@@ -6,8 +6,8 @@
 #include "base/random.h"
 #include "ui/frames/frames.h"
 #include "ui/input/key_input.h"
-#include "ui/movable_window.h"
 #include "ui/screen/screen.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

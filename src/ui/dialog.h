@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/dialog_control.h"
-#include "ui/movable_window.h"
+#include "ui/windows/movable_window.h"
 
 class Dialog {
  public:

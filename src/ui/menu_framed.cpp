@@ -7,7 +7,7 @@
 #include "ui/menu_layout.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
-#include "ui/windows.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

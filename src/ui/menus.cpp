@@ -1,7 +1,7 @@
 #include "ui/menus.h"
 
 #include "ui/look.h"
-#include "ui/windows.h"
+#include "ui/windows/movable_window.h"
 
 void Menu::Init() {
   FramedMenu::Init();

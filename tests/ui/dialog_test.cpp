@@ -16,8 +16,8 @@
 #include "ui/input/mouse_input.h"
 #include "ui/key_control.h"
 #include "ui/look.h"
-#include "ui/movable_window.h"
 #include "ui/screen/screen.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

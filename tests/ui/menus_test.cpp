@@ -13,7 +13,7 @@
 #include "ui/menu_layout.h"
 #include "ui/menus.h"
 #include "ui/screen/screen.h"
-#include "ui/windows.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

@@ -12,7 +12,9 @@
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
-#include "ui/windows.h"
+#include "ui/windows/framed_window.h"
+#include "ui/windows/movable_window.h"
+#include "ui/windows/window_errors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/windows.h"
+#include "ui/windows/window_errors.h"
 
 #include "base/text.h"
 #include "pc/runtime.h"

@@ -3,7 +3,7 @@
 // dragging its top line with the mouse, inside its move bounds.
 #include <cstdint>
 
-#include "ui/framed_window.h"
+#include "ui/windows/framed_window.h"
 
 class Screen;
 

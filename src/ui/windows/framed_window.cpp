@@ -1,4 +1,4 @@
-#include "ui/framed_window.h"
+#include "ui/windows/framed_window.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "ui/look.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/screen.h"
-#include "ui/windows.h"
+#include "ui/windows/window_errors.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
-// Windows: framed ones, movable ones, and what the window layer does when things go wrong.
-#include "ui/framed_window.h"
-#include "ui/movable_window.h"
+// What the window layer does when things go wrong.
 
 // Fatal: writes "ZorEDU error: " and the message for the number, and ends the program with
 // exit code 0, leaving the screen as it is.

@@ -1,4 +1,4 @@
-#include "ui/movable_window.h"
+#include "ui/windows/movable_window.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
-#include "ui/windows.h"
+#include "ui/windows/window_errors.h"
 
 namespace {
 
