@@ -7,7 +7,7 @@
 
 #include "base/text.h"
 #include "ui/boxes_lines.h"
-#include "ui/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 class BoxBase {
  public:

@@ -1,8 +1,8 @@
 #include "ui/boxes.h"
 
-#include "ui/button.h"
+#include "ui/dialogs/button.h"
+#include "ui/dialogs/key_control.h"
 #include "ui/input/key_input.h"
-#include "ui/key_control.h"
 
 namespace {
 constexpr uint8_t kLabelMargin = 4;

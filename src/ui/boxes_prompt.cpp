@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/button.h"
+#include "ui/dialogs/dialog_keys.h"
 
 void PromptBox::Create(uint8_t frameStyle, const Text& title) {
   BoxBase::Create(frameStyle, title);

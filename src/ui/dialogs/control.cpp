@@ -1,4 +1,4 @@
-#include "ui/dialog_control.h"
+#include "ui/dialogs/control.h"
 
 #include "ui/input/key_input.h"
 

@@ -2,7 +2,7 @@
 // An invisible control that answers one key with its code, wherever the focus is.
 #include <cstdint>
 
-#include "ui/dialog_control.h"
+#include "ui/dialogs/control.h"
 
 class KeyControl : public Control {
  public:

@@ -3,7 +3,7 @@
 // and the event loop that runs them until a control or key ends it with a result code.
 #include <cstdint>
 
-#include "ui/dialog_control.h"
+#include "ui/dialogs/control.h"
 #include "ui/windows/movable_window.h"
 
 class Dialog {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/text.h"
-#include "ui/dialog_control.h"
+#include "ui/dialogs/control.h"
 
 class Button : public Control {
  public:

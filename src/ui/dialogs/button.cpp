@@ -1,4 +1,4 @@
-#include "ui/button.h"
+#include "ui/dialogs/button.h"
 
 #include "ui/input/key_input.h"
 #include "ui/look.h"

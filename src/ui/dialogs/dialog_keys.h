@@ -3,7 +3,7 @@
 // focus, Esc cancels.
 #include <cstdint>
 
-#include "ui/dialog_control.h"
+#include "ui/dialogs/control.h"
 
 class DialogKeys : public Control {
  public:

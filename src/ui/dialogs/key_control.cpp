@@ -1,4 +1,4 @@
-#include "ui/key_control.h"
+#include "ui/dialogs/key_control.h"
 
 namespace {
 // Off every window, so that no click can land on it.

@@ -1,4 +1,4 @@
-#include "ui/dialog.h"
+#include "ui/dialogs/dialog.h"
 
 #include <algorithm>
 
