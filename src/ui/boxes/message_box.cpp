@@ -1,4 +1,4 @@
-#include "ui/boxes.h"
+#include "ui/boxes/box_base.h"
 
 #include "ui/dialogs/button.h"
 #include "ui/dialogs/key_control.h"

@@ -1,9 +1,9 @@
-#include "ui/boxes.h"
+#include "ui/boxes/box_base.h"
 
 #include <algorithm>
 
 #include "pc/runtime.h"
-#include "ui/boxes_layout.h"
+#include "ui/boxes/box_layout.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 

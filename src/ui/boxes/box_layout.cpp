@@ -1,4 +1,4 @@
-#include "ui/boxes_layout.h"
+#include "ui/boxes/box_layout.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/text.h"
-#include "ui/boxes_lines.h"
+#include "ui/boxes/box_lines.h"
 #include "ui/dialogs/dialog.h"
 
 class BoxBase {

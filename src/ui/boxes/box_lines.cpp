@@ -1,4 +1,4 @@
-#include "ui/boxes_lines.h"
+#include "ui/boxes/box_lines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/boxes.h"
+#include "ui/boxes/box_base.h"
 
 #include <algorithm>
 #include <optional>
