@@ -5,7 +5,7 @@
 #include "app/exit_prompt.h"
 #include "app/picks.h"
 #include "ui/frames/shadows.h"
-#include "ui/menus.h"
+#include "ui/menus/menu.h"
 #include "ui/screen/display_info.h"
 #include "ui/windows/movable_window.h"
 

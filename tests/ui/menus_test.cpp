@@ -10,8 +10,8 @@
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
-#include "ui/menu_layout.h"
-#include "ui/menus.h"
+#include "ui/menus/menu.h"
+#include "ui/menus/menu_layout.h"
 #include "ui/screen/screen.h"
 #include "ui/windows/movable_window.h"
 

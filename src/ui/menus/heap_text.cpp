@@ -1,4 +1,4 @@
-#include "ui/menu_heap_text.h"
+#include "ui/menus/heap_text.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // joined to the frame, the highlight with its hot letters and marks, and the waiting loop.
 #include <cstdint>
 
-#include "ui/menu_items.h"
+#include "ui/menus/abstract_menu.h"
 
 class FramedMenu : public MenuItemList {
  public:

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/menu_framed.h"
+#include "ui/menus/framed_menu.h"
 
 class MovableWindow;
 

@@ -1,4 +1,4 @@
-#include "ui/menus.h"
+#include "ui/menus/menu.h"
 
 #include "ui/look.h"
 #include "ui/windows/movable_window.h"

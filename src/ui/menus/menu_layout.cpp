@@ -1,4 +1,4 @@
-#include "ui/menu_layout.h"
+#include "ui/menus/menu_layout.h"
 
 #include "ui/frames/frame_styles.h"
 

@@ -1,7 +1,7 @@
 // How keys and clicks move the highlight of a menu and choose an item.
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
-#include "ui/menu_items.h"
+#include "ui/menus/abstract_menu.h"
 
 void MenuItemList::Select(uint8_t n) {
   if (n == active_ && !redrawPending_) return;

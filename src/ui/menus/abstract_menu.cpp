@@ -1,4 +1,4 @@
-#include "ui/menu_items.h"
+#include "ui/menus/abstract_menu.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 // The list under every menu: its items, kept on the PC's heap in the order they were added,
 // the highlighted one and how keys and clicks move and choose it, and the description line.
-// A menu (menu_framed.h) draws the items in a frame; a window menu (menus.h) owns the window.
+// A menu (framed_menu.h) draws the items in a frame; a window menu (menu.h) owns the window.
 #include <cstdint>
 #include <string_view>
 
-#include "ui/menu_heap_text.h"
+#include "ui/menus/heap_text.h"
 
 class MovableWindow;
 class MenuItemList;

@@ -1,10 +1,10 @@
-#include "ui/menu_framed.h"
+#include "ui/menus/framed_menu.h"
 
 #include "base/text.h"
 #include "ui/frames/frames.h"
 #include "ui/input/key_input.h"
 #include "ui/look.h"
-#include "ui/menu_layout.h"
+#include "ui/menus/menu_layout.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 #include "ui/windows/movable_window.h"
