@@ -6,7 +6,7 @@
 #include "ui/frames/shadows.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 

@@ -13,7 +13,7 @@
 #include "support/dialog_script.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 #include "ui/screen/screen.h"
 
 namespace {

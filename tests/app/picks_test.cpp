@@ -13,7 +13,7 @@
 #include "pc/bios_keys.h"
 #include "support/screen_picture.h"
 #include "ui/frames/shadows.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 #include "ui/screen/screen.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "support/screen_picture.h"
 #include "ui/frames/frames.h"
 #include "ui/input/mouse_input.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 
 namespace {
 

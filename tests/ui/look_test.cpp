@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "host/headless/session.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "pc/runtime.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 

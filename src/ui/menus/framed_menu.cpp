@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "ui/frames/frames.h"
 #include "ui/input/key_input.h"
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 #include "ui/menus/menu_layout.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"

@@ -1,6 +1,6 @@
 #include "ui/menus/menu.h"
 
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 #include "ui/windows/movable_window.h"
 
 void Menu::Init() {

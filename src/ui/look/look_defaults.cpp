@@ -1,4 +1,4 @@
-#include "ui/look.h"
+#include "ui/look/look_defaults.h"
 
 #include "pc/runtime.h"
 #include "ui/screen/display_info.h"
