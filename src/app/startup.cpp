@@ -5,6 +5,7 @@
 #include "pc/pc.h"
 #include "ui/frames/shadows.h"
 #include "ui/input/key_input.h"
+#include "ui/input/letter_case.h"
 #include "ui/input/mouse_input.h"
 #include "ui/look/look_defaults.h"
 #include "ui/screen/display_info.h"

@@ -7,6 +7,7 @@
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
 #include "ui/input/key_input.h"
+#include "ui/input/letter_case.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/control.h"
 
-#include "ui/input/key_input.h"
+#include "ui/input/letter_case.h"
 
 bool DialogCancelPending = false;
 

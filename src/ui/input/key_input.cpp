@@ -4,7 +4,6 @@
 #include "ui/input/mouse_input.h"
 
 TKeyInput KeyInput;
-TLetterCase LetterCase;
 
 namespace {
 
@@ -115,14 +114,4 @@ uint16_t TKeyInput::GetKey() {
   lastColumn_ = column;
   lastRow_ = row;
   return code;
-}
-
-void TLetterCase::Init() {
-  lower_.reset();
-  for (int c = 'a'; c <= 'z'; ++c) lower_.set(static_cast<size_t>(c));
-}
-
-char TLetterCase::Upper(char c) const {
-  const auto byte = static_cast<unsigned char>(c);
-  return lower_.test(byte) ? static_cast<char>(byte - 'a' + 'A') : c;
 }

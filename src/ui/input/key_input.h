@@ -1,7 +1,5 @@
 #pragma once
-// One stream of 16-bit key codes that merges the keyboard and the mouse, and the letter
-// case test that hotkeys use.
-#include <bitset>
+// One stream of 16-bit key codes that merges the keyboard and the mouse.
 #include <cstdint>
 
 // 1..255 characters, 256 + scan code for extended keys, 513..525 mouse clicks, 600 and 601
@@ -64,17 +62,3 @@ class TKeyInput {
 };
 
 extern TKeyInput KeyInput;
-
-class TLetterCase {
- public:
-  void Init();
-
-  // False for every code above 255.
-  bool IsLower(uint16_t code) const { return code <= 255 && lower_.test(code); }
-  char Upper(char c) const;
-
- private:
-  std::bitset<256> lower_;
-};
-
-extern TLetterCase LetterCase;

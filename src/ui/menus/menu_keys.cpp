@@ -1,5 +1,6 @@
 // How keys and clicks move the highlight of a menu and choose an item.
 #include "ui/input/key_input.h"
+#include "ui/input/letter_case.h"
 #include "ui/input/mouse_input.h"
 #include "ui/menus/abstract_menu.h"
 
