@@ -73,14 +73,3 @@ bool TMouseInput::Within(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const {
   Position(column, row);
   return x1 <= column && column <= x2 && y1 <= row && row <= y2;
 }
-
-PointerOutOfTheWay::PointerOutOfTheWay(bool needed) {
-  if (needed && MouseInput.Visible()) {
-    MouseInput.Hide();
-    hidden_ = true;
-  }
-}
-
-PointerOutOfTheWay::~PointerOutOfTheWay() {
-  if (hidden_) MouseInput.Show();
-}

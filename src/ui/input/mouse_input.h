@@ -24,15 +24,3 @@ class TMouseInput {
 };
 
 extern TMouseInput MouseInput;
-
-// Hides the pointer for the life of a scope when it is visible, and shows it again after.
-class PointerOutOfTheWay {
- public:
-  explicit PointerOutOfTheWay(bool needed = true);
-  ~PointerOutOfTheWay();
-  PointerOutOfTheWay(const PointerOutOfTheWay&) = delete;
-  PointerOutOfTheWay& operator=(const PointerOutOfTheWay&) = delete;
-
- private:
-  bool hidden_ = false;
-};

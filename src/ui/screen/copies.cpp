@@ -5,6 +5,7 @@
 
 #include "pc/runtime.h"
 #include "ui/input/mouse_input.h"
+#include "ui/input/pointer_out_of_the_way.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 
