@@ -7,6 +7,7 @@
 #include "ui/input/key_input.h"
 #include "ui/input/letter_case.h"
 #include "ui/input/mouse_input.h"
+#include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"

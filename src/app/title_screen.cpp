@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "base/text.h"
 #include "ui/frames/frames.h"
+#include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"
 #include "ui/screen/screen.h"
 

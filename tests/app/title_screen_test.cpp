@@ -10,6 +10,7 @@
 #include "support/screen_picture.h"
 #include "ui/frames/frames.h"
 #include "ui/input/mouse_input.h"
+#include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"
 
 namespace {

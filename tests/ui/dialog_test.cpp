@@ -15,7 +15,7 @@
 #include "ui/dialogs/key_control.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
-#include "ui/look/look_defaults.h"
+#include "ui/look/input_colours.h"
 #include "ui/screen/screen.h"
 #include "ui/windows/movable_window.h"
 

@@ -4,6 +4,8 @@
 
 #include "app/startup.h"
 #include "host/headless/session.h"
+#include "ui/look/help_beep.h"
+#include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"
 
 namespace {

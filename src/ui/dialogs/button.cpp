@@ -1,7 +1,7 @@
 #include "ui/dialogs/button.h"
 
 #include "ui/input/key_input.h"
-#include "ui/look/look_defaults.h"
+#include "ui/look/input_colours.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"

@@ -1,10 +1,8 @@
 #include "ui/look/look_defaults.h"
 
-#include "pc/runtime.h"
 #include "ui/screen/display_info.h"
 
 TLookDefaults LookDefaults;
-TInputColours InputColours;
 
 namespace {
 constexpr uint16_t kCtrlF5 = 354;
@@ -41,44 +39,4 @@ void TLookDefaults::SetMenuColours(uint8_t border, uint8_t caption, uint8_t clos
   menuHotLetter_ = hotLetter;
   menuText_ = text;
   menuNotSelectable_ = notSelectable;
-}
-
-void TInputColours::Init() {
-  descriptionColour_ = 0;
-  if (DisplayInfo.IsColour()) {
-    SetLabelColours(78, 76, 79, 76);
-    SetButtonColours(32, 46, 47, 46);
-    SetInactiveColours(48, 31, 23, 71);
-  } else {
-    SetLabelColours(7, 15, 15, 15);
-    SetButtonColours(7, 15, 15, 15);
-    SetInactiveColours(7, 15, 15, 15);
-  }
-}
-
-void TInputColours::SetLabelColours(uint8_t normalText, uint8_t normalHotkey, uint8_t focusedText,
-                                    uint8_t focusedHotkey) {
-  label_ = {normalText, normalHotkey, focusedText, focusedHotkey};
-}
-
-void TInputColours::SetButtonColours(uint8_t normalText, uint8_t normalHotkey, uint8_t focusedText,
-                                     uint8_t focusedHotkey) {
-  button_ = {normalText, normalHotkey, focusedText, focusedHotkey};
-}
-
-void TInputColours::SetInactiveColours(uint8_t normalText, uint8_t normalHotkey, uint8_t focusedText,
-                                       uint8_t focusedHotkey) {
-  inactive_ = {normalText, normalHotkey, focusedText, focusedHotkey};
-}
-
-ColourPair TInputColours::PairFor(const ColourSet& set, bool active, bool focused) const {
-  if (!active) return {inactive_.focusedHotkey, inactive_.focusedHotkey};
-  if (focused) return {set.focusedText, set.focusedHotkey};
-  return {set.normalText, set.normalHotkey};
-}
-
-void HelpBeep() {
-  rt::Sound(2000);
-  rt::Delay(100);
-  rt::NoSound();
 }

@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "pc/runtime.h"
+#include "ui/look/help_beep.h"
+#include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
