@@ -4,7 +4,7 @@
 
 #include "app/flush_keyboard.h"
 #include "base/text.h"
-#include "ui/boxes/box_base.h"
+#include "ui/boxes/message_box.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"

@@ -10,8 +10,9 @@
 #include "pc/runtime.h"
 #include "support/dialog_script.h"
 #include "support/screen_picture.h"
-#include "ui/boxes/box_base.h"
 #include "ui/boxes/box_layout.h"
+#include "ui/boxes/message_box.h"
+#include "ui/boxes/prompt_box.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 

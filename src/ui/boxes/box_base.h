@@ -1,6 +1,6 @@
 #pragma once
-// Message and prompt boxes: a framed window centred on the screen with a few lines of text
-// above a row of push buttons, run as a dialog. Create, AddLine, optionally the window's
+// What message and prompt boxes share: a framed window centred on the screen with a few lines
+// of text above a row of push buttons, run as a dialog. Create, AddLine, optionally the window's
 // setters (GetDialog().Window()), Run once, Destroy.
 #include <array>
 #include <cstdint>
@@ -49,39 +49,4 @@ class BoxBase {
   uint8_t minimumWidth_ = 10;
   uint8_t controlCount_ = 0;
   std::array<Control*, kMaxControls> controls_{};
-};
-
-// Text lines above a single OK button; Enter, Esc, "O" or a click on OK dismiss it.
-class MessageBox : public BoxBase {
- public:
-  void Create(uint8_t frameStyle, const Text& title);
-  void Run();
-
- private:
-  Text okLabel_;
-  uint16_t okHotkey_ = 0;
-};
-
-// Text lines above up to three buttons; answers the code of the one chosen, CodeDone for F10,
-// CodeCancel for Esc or the close box. Buttons 1 and 2 start as OK (3) and Cancel (4).
-class PromptBox : public BoxBase {
- public:
-  static constexpr uint8_t kMaxButtons = 3;
-
-  void Create(uint8_t frameStyle, const Text& title);
-  // Button 1 to 3; a label is cut to 25 characters, a hotkey of 0 is none. Setting button 3
-  // adds it; other numbers are ignored.
-  void SetButton(uint8_t number, const Text& label, uint16_t hotkey, uint8_t code);
-  uint8_t Run();
-
- private:
-  struct ButtonRecord {
-    Text label;
-    uint8_t code = 0;
-    uint16_t hotkey = 0;
-    uint8_t visibleLength = 0;  // the label without its "~" marks
-  };
-
-  std::array<ButtonRecord, kMaxButtons> buttons_;
-  uint8_t buttonCount_ = 0;
 };

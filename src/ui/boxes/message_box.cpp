@@ -1,4 +1,4 @@
-#include "ui/boxes/box_base.h"
+#include "ui/boxes/message_box.h"
 
 #include "ui/dialogs/button.h"
 #include "ui/dialogs/key_control.h"

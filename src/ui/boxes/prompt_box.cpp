@@ -1,4 +1,4 @@
-#include "ui/boxes/box_base.h"
+#include "ui/boxes/prompt_box.h"
 
 #include <algorithm>
 #include <optional>
