@@ -24,7 +24,7 @@ void MenuHelpBeep(uint16_t context) {
   HelpBeep();
 }
 
-void MenuItemList::Init() {
+void AbstractMenu::Init() {
   first_ = last_ = nullptr;
   count_ = active_ = 0;
   margin_ = 2;
@@ -40,7 +40,7 @@ void MenuItemList::Init() {
   redrawPending_ = true;
 }
 
-MenuItem* MenuItemList::Append(std::string_view text) {
+MenuItem* AbstractMenu::Append(std::string_view text) {
   text = text.substr(0, kMenuTextLength);
   // Items are numbered by a byte: a 256th could not be reached.
   if (count_ == UINT8_MAX) return nullptr;
@@ -66,14 +66,14 @@ MenuItem* MenuItemList::Append(std::string_view text) {
   return item;
 }
 
-void MenuItemList::GrowWidest(size_t visibleLength) {
+void AbstractMenu::GrowWidest(size_t visibleLength) {
   widest_ = static_cast<uint8_t>(std::max<size_t>(widest_, visibleLength));
 }
 
-void MenuItemList::Add(std::string_view text) { Append(text); }
+void AbstractMenu::Add(std::string_view text) { Append(text); }
 
-void MenuItemList::AddItem(std::string_view text, uint16_t code, uint16_t hotKey, std::string_view description,
-                           MenuItemList* subMenu) {
+void AbstractMenu::AddItem(std::string_view text, uint16_t code, uint16_t hotKey, std::string_view description,
+                           AbstractMenu* subMenu) {
   MenuItem* item = Append(text);
   if (item == nullptr) return;
   item->code = code;
@@ -84,41 +84,41 @@ void MenuItemList::AddItem(std::string_view text, uint16_t code, uint16_t hotKey
   GrowWidest(StripChar(Text(item->text.View()), MainScreen.HighlightMark()).size() + 1);
 }
 
-void MenuItemList::SetDescriptionAt(uint8_t column, uint8_t row) {
+void AbstractMenu::SetDescriptionAt(uint8_t column, uint8_t row) {
   descriptionColumn_ = column;
   descriptionRow_ = row;
 }
 
-void MenuItemList::SetPosition(uint8_t column, uint8_t row) {
+void AbstractMenu::SetPosition(uint8_t column, uint8_t row) {
   positionColumn_ = column;
   positionRow_ = row;
 }
 
-void MenuItemList::SetActive(uint8_t n) {
+void AbstractMenu::SetActive(uint8_t n) {
   if (n >= 1 && n <= count_) active_ = n;
 }
 
-MenuItem* MenuItemList::ItemNumber(uint8_t n) const {
+MenuItem* AbstractMenu::ItemNumber(uint8_t n) const {
   if (n < 1 || n > count_) return nullptr;
   MenuItem* item = first_;
   for (uint8_t i = 1; i < n; ++i) item = item->next;
   return item;
 }
 
-const MenuItem* MenuItemList::Item(uint8_t n) const { return ItemNumber(n); }
+const MenuItem* AbstractMenu::Item(uint8_t n) const { return ItemNumber(n); }
 
-bool MenuItemList::Choosable(uint8_t n) const {
+bool AbstractMenu::Choosable(uint8_t n) const {
   const MenuItem* item = ItemNumber(n);
   return item != nullptr && item->selectable;
 }
 
-uint8_t MenuItemList::FirstChoosable() const {
+uint8_t AbstractMenu::FirstChoosable() const {
   for (int n = 1; n <= count_; ++n)
     if (Choosable(static_cast<uint8_t>(n))) return static_cast<uint8_t>(n);
   return 0;
 }
 
-void MenuItemList::WriteDescription(uint8_t n, bool erase) {
+void AbstractMenu::WriteDescription(uint8_t n, bool erase) {
   const MenuItem* item = ItemNumber(n);
   if (item == nullptr || item->description.Empty()) return;
   const Text line = erase ? Text(item->description.View().size(), ' ') : Text(item->description.View());
@@ -132,7 +132,7 @@ void MenuItemList::WriteDescription(uint8_t n, bool erase) {
   if (suspended) MainScreen.ResumeWritingArea();
 }
 
-MenuItemList::~MenuItemList() {
+AbstractMenu::~AbstractMenu() {
   while (first_ != nullptr) {
     MenuItem* item = first_;
     first_ = item->next;
@@ -140,7 +140,7 @@ MenuItemList::~MenuItemList() {
   }
 }
 
-void MenuItemList::Done() {
+void AbstractMenu::Done() {
   while (first_ != nullptr) {
     MenuItem* item = first_;
     first_ = item->next;

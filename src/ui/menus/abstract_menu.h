@@ -1,14 +1,15 @@
 #pragma once
-// The list under every menu: its items, kept on the PC's heap in the order they were added,
-// the highlighted one and how keys and clicks move and choose it, and the description line.
-// A menu (framed_menu.h) draws the items in a frame; a window menu (menu.h) owns the window.
+// What every menu is, drawing and waiting left to its kinds: its items, kept on the PC's heap in
+// the order they were added, the highlighted one and how keys and clicks move and choose it, and
+// the description line. A menu (framed_menu.h) draws the items in a frame; a window menu
+// (menu.h) owns the window.
 #include <cstdint>
 #include <string_view>
 
 #include "ui/menus/heap_text.h"
 
 class MovableWindow;
-class MenuItemList;
+class AbstractMenu;
 
 // Texts and descriptions longer than this are cut.
 constexpr size_t kMenuTextLength = 80;
@@ -24,7 +25,7 @@ struct MenuItem {
   uint16_t hotKey = 0;  // compared after upper-casing the key, so a letter is given in upper case
   uint16_t code = 0;    // 0: choosing it answers the item's number
   bool selectable = false;  // false for an empty text, "-" and "="
-  MenuItemList* subMenu = nullptr;
+  AbstractMenu* subMenu = nullptr;
   uint8_t* record = nullptr;  // the record's bytes in the heap budget
 };
 
@@ -36,16 +37,16 @@ struct MenuColours {
 // The default help: a beep, whatever the item.
 void MenuHelpBeep(uint16_t context);
 
-class MenuItemList {
+class AbstractMenu {
  public:
   using HelpProcedure = void (*)(uint16_t context);
 
-  MenuItemList() = default;
-  MenuItemList(const MenuItemList&) = delete;
-  MenuItemList& operator=(const MenuItemList&) = delete;
+  AbstractMenu() = default;
+  AbstractMenu(const AbstractMenu&) = delete;
+  AbstractMenu& operator=(const AbstractMenu&) = delete;
   // Done gives everything back. A run ended from outside (a signal, the terminal closed)
   // unwinds past it: then the items' own memory still goes, their heap blocks with the PC.
-  virtual ~MenuItemList();
+  virtual ~AbstractMenu();
 
   // No items; margin 2, descriptions centred on the bottom row, the menu centred on the
   // screen, Esc allowed, the look defaults' item colours, F1 beeping.
@@ -57,7 +58,7 @@ class MenuItemList {
   // An item added this way counts one column wider than its text. A description that does not
   // fit in the heap is left out.
   void AddItem(std::string_view text, uint16_t code, uint16_t hotKey, std::string_view description,
-               MenuItemList* subMenu);
+               AbstractMenu* subMenu);
 
   // Column 0 centres the description (or the menu) across the screen; row 0 centres the menu.
   void SetDescriptionAt(uint8_t column, uint8_t row);

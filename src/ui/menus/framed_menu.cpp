@@ -23,7 +23,7 @@ uint8_t Cell(int value) { return static_cast<uint8_t>(value); }
 }  // namespace
 
 void FramedMenu::Init() {
-  MenuItemList::Init();
+  AbstractMenu::Init();
   frameStyle_ = kHeaderBarStyle;
   shown_ = false;
 }

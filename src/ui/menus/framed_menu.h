@@ -5,7 +5,7 @@
 
 #include "ui/menus/abstract_menu.h"
 
-class FramedMenu : public MenuItemList {
+class FramedMenu : public AbstractMenu {
  public:
   // The list's defaults, frame style 6, not shown yet.
   void Init();

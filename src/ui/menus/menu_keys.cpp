@@ -4,7 +4,7 @@
 #include "ui/input/mouse_input.h"
 #include "ui/menus/abstract_menu.h"
 
-void MenuItemList::Select(uint8_t n) {
+void AbstractMenu::Select(uint8_t n) {
   if (n == active_ && !redrawPending_) return;
   DrawItem(active_, false, true);
   active_ = n;
@@ -13,7 +13,7 @@ void MenuItemList::Select(uint8_t n) {
 
 // Up and Down step over the lines that cannot be chosen, wrapping round the ends; with nothing
 // else to choose they come back to the active item.
-void MenuItemList::MoveUp() {
+void AbstractMenu::MoveUp() {
   if (active_ == 0) return;
   uint8_t n = active_;
   do n = n == 1 ? count_ : static_cast<uint8_t>(n - 1);
@@ -21,7 +21,7 @@ void MenuItemList::MoveUp() {
   Select(n);
 }
 
-void MenuItemList::MoveDown() {
+void AbstractMenu::MoveDown() {
   if (active_ == 0) return;
   uint8_t n = active_;
   do n = n == count_ ? 1 : static_cast<uint8_t>(n + 1);
@@ -29,11 +29,11 @@ void MenuItemList::MoveDown() {
   Select(n);
 }
 
-void MenuItemList::MoveHome() {
+void AbstractMenu::MoveHome() {
   if (const uint8_t n = FirstChoosable(); n != 0) Select(n);
 }
 
-void MenuItemList::MoveEnd() {
+void AbstractMenu::MoveEnd() {
   for (uint8_t n = count_; n >= 1; --n) {
     if (Choosable(n)) {
       Select(n);
@@ -42,12 +42,12 @@ void MenuItemList::MoveEnd() {
   }
 }
 
-int32_t MenuItemList::Choose() const {
+int32_t AbstractMenu::Choose() const {
   const MenuItem* item = ItemNumber(active_);
   return item != nullptr && item->code != 0 ? item->code : active_;
 }
 
-int32_t MenuItemList::MouseChoice(uint8_t column, uint8_t row) {
+int32_t AbstractMenu::MouseChoice(uint8_t column, uint8_t row) {
   uint8_t n = ItemAt(column, row);
   if (n == 0) return 0;
   Select(n);
@@ -61,12 +61,12 @@ int32_t MenuItemList::MouseChoice(uint8_t column, uint8_t row) {
   return Choose();
 }
 
-void MenuItemList::CallHelp() {
+void AbstractMenu::CallHelp() {
   const MenuItem* item = ItemNumber(active_);
   help_(item != nullptr ? item->code : 0);
 }
 
-int32_t MenuItemList::ProcessKey(uint16_t key, uint8_t column, uint8_t row) {
+int32_t AbstractMenu::ProcessKey(uint16_t key, uint8_t column, uint8_t row) {
   const uint16_t wanted =
       LetterCase.IsLower(key) ? static_cast<uint8_t>(LetterCase.Upper(static_cast<char>(key))) : key;
   uint8_t n = 1;
