@@ -5,9 +5,10 @@
 
 #include "app/app_state.h"
 #include "base/text.h"
-#include "ui/frames.h"
-#include "ui/look.h"
-#include "ui/screen.h"
+#include "ui/frames/frames.h"
+#include "ui/look/input_colours.h"
+#include "ui/look/look_defaults.h"
+#include "ui/screen/screen.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void SetTheLook() {
   LookDefaults.SetMenuColours(27, 31, 31, 112, 112, 27, 26, 24);
   InputColours.SetLabelColours(31, 31, 31, 31);
   InputColours.SetInactiveColours(112, 112, 112, 112);
-  SetShadow(ShadowDownRight, 8, ' ');
+  SetShadow(kShadowDownRight, 8, ' ');
 }
 
 constexpr uint8_t kBackground = 114;  // green on light grey

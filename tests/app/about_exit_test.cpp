@@ -12,9 +12,9 @@
 #include "host/headless/session.h"
 #include "support/dialog_script.h"
 #include "support/screen_picture.h"
-#include "ui/look.h"
-#include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/input/mouse_input.h"
+#include "ui/look/look_defaults.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 
