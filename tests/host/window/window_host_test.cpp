@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "host/terminal/vga_frame.h"
+#include "support/vga_frame.h"
 #include "host/window/frame_raster.h"
 #include "pc/bios_keys.h"
 #include "pc/pc.h"
