@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "host/headless/session.h"
+#include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
 #include "support/screen_picture.h"
@@ -40,7 +41,7 @@ std::vector<std::string> Glyphs(const std::string& utf8) {
 
 // The box, columns 8 to 71 and rows 3 to 21.
 const std::vector<std::string> kBox = {
-    "┌" + Times(22, "─") + " Save the Quorvas " + Times(22, "─") + "┐",
+    "┌" + Times(22, "─") + std::string(headless::Mark("environment").text) + Times(22, "─") + "┐",
     "│" + Spaces(62) + "│",
     "│" + Spaces(30) + "▄" + Spaces(31) + "│",
     "│" + Spaces(29) + "▄▄▄" + Spaces(30) + "│",

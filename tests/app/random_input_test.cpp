@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "host/headless/session.h"
+#include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "support/sanitizers.h"
 #include "support/screen_picture.h"
@@ -357,7 +358,7 @@ TEST(RandomInput, WholeRunsSurviveRandomKeysClicksAndDragsAndPutEveryScreenBack)
     if (!result.ended) continue;
     EXPECT_LE(s.pc.Now(), (at + 3000 + kSettle) * 1000);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(Picture(s.pc, 1, 1, 80, 2).find("Hey, thanks for using"), std::string::npos);
+    EXPECT_NE(Picture(s.pc, 1, 1, 80, 2).find(headless::Mark("farewell").text), std::string::npos);
     EXPECT_EQ(HeapOf(s.pc), checker.ref.atEnd);
   }
   // Neither way of ending may crowd out the other, nor the checks.

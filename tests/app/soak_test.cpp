@@ -15,6 +15,7 @@
 #include "app/title_screen.h"
 #include "base/random.h"
 #include "host/headless/session.h"
+#include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "support/sanitizers.h"
 #include "support/screen_picture.h"
@@ -98,7 +99,7 @@ class Soak {
   // The picks window is up: its numbers line holds six distinct ascending numbers 1..49.
   void ExpectPicks(int cycle) {
     s_.host.Call(at_, [this, cycle](pc::Pc& pc) {
-      if (Picture(pc, 16, 10, 64, 10).find(" Your Lottery Numbers ") == std::string::npos) {
+      if (Picture(pc, 16, 10, 64, 10).find(headless::Mark("picks").text) == std::string::npos) {
         Fail(cycle, "no picks window");
         return;
       }
@@ -168,13 +169,13 @@ TEST(Soak, ThousandsOfDrawsAndDialogsLeaveTheScreenAndTheHeapAsTheyWere) {
     soak.Key("Up");
     soak.ExpectMenu(kAbout, cycle);
     soak.Key("Enter");
-    soak.ExpectShows(" About Numora ", cycle);
+    soak.ExpectShows(std::string(headless::Mark("about").text), cycle);
     byMouse ? soak.Click(38, 16) : soak.Key("Enter", kSlowStep);
     soak.ExpectMenu(kAbout, cycle);
     soak.Key("Down");
     soak.Key("Down");
     soak.Key("Enter");
-    soak.ExpectShows("Are you sure you want to exit?", cycle);
+    soak.ExpectShows(std::string(headless::Mark("exit").text), cycle);
     byMouse ? soak.Click(46, 13) : soak.Key("Esc", kSlowStep);
     soak.ExpectMenu(kQuit, cycle);
     soak.Key("Up");

@@ -6,23 +6,16 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/headless/scripted_run.h"
 #include "host/headless/session.h"
+#include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "support/screen_picture.h"
 
 namespace {
 
+using testing_support::GlyphPicture;
 using testing_support::Lines;
 using testing_support::Picture;
-
-// Each screen by a text that shows only while it is up.
-const std::vector<std::pair<const char*, std::string>> kMarks = {
-    {"title", "Numora Lite - Megabloom Edition"}, {"splash", "Home of ZiduroDevi"},
-    {"menu", " Main Menu "},                       {"about", " About Numora "},
-    {"picks", " Your Lottery Numbers "},           {"exit", " Exit Numora Lite"},
-    {"environment", " Save the Quorvas "},         {"farewell", "Hey, thanks for using"},
-};
 
 std::string Text(const pc::Frame& f) { return Picture(f, 1, 1, f.columns, f.rows); }
 
@@ -30,10 +23,7 @@ std::string Text(const pc::Frame& f) { return Picture(f, 1, 1, f.columns, f.rows
 std::vector<std::string> Scenes(const headless::HeadlessHost& host) {
   std::vector<std::string> scenes;
   for (const auto& recorded : host.Frames()) {
-    const std::string text = Text(recorded.frame);
-    std::string scene;
-    for (const auto& [name, mark] : kMarks)
-      if (text.find(mark) != std::string::npos) scene += (scene.empty() ? "" : " ") + std::string(name);
+    const std::string scene = headless::ScreensOn(recorded.frame);
     if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) scenes.push_back(scene);
   }
   return scenes;
@@ -41,39 +31,28 @@ std::vector<std::string> Scenes(const headless::HeadlessHost& host) {
 
 // Every screen once, each dismissed: About, then Pick 'Em, then Quit confirmed.
 const std::vector<std::string> kAllScreens = {
-    "title splash", "title",      "title menu", "title menu about", "title menu", "title menu picks",
-    "title menu",   "title menu exit", "environment", "farewell",
+    "title splash",    "title",           "title main-menu",      "title main-menu about",
+    "title main-menu", "title main-menu picks", "title main-menu", "title main-menu exit",
+    "environment",     "farewell",
 };
 
 constexpr int64_t kStep = 1000;
 
 // A key ends the tune, then every choice by the keyboard; the time of the last step.
 int64_t ByKeyboard(headless::HeadlessHost& host, int64_t start) {
-  return headless::ScriptEveryScreenByKeyboard(host, start, kStep);
+  return headless::ScriptWholeRun(host, "keys-no-move", start, kStep);
 }
 
-// Only the tune needs a key; the rest is clicks.
+// The tune ended by a key, the rest by clicks.
 int64_t ByMouse(headless::HeadlessHost& host, int64_t start) {
-  host.Key(start + kStep, "Enter");
-  const std::vector<std::pair<int, int>> clicks = {
-      {36, 6},   // About
-      {38, 16},  // its OK
-      {36, 8},   // Pick 'Em
-      {18, 10},  // the picks window's close box
-      {36, 10},  // Quit
-      {30, 13},  // Exit
-      {38, 19},  // the environmental message's OK
-  };
-  int64_t at = start + kStep;
-  for (const auto& [column, row] : clicks) host.Click(at += kStep, column, row);
-  return at;
+  return headless::ScriptWholeRun(host, "mouse", start, kStep);
 }
 
 using Script = std::function<int64_t(headless::HeadlessHost&, int64_t)>;
 
 // The farewell's two lines on an otherwise empty screen, the underline cursor under them.
 void ExpectFarewell(const pc::Frame& f, uint8_t cursorStart, uint8_t cursorEnd) {
-  const std::string first = "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.";
+  const std::string first(headless::Mark("farewell").text);
   const std::string second = "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud";
   std::vector<std::string> rows = {first + std::string(80 - first.size(), ' '),
                                    second + std::string(80 - second.size(), ' ')};
@@ -114,6 +93,38 @@ TEST(WholeRun, FromStartToFarewellOnEveryKindOfMachine) {
     ASSERT_TRUE(result.ended) << s.pc.Now() << testing_support::GlyphPicture(s.pc, 1, 1, 80, 25);
     EXPECT_EQ(result.exitCode, 0);
     ExpectFarewell(s.pc.MakeFrame(), run.cursorStart, run.cursorEnd);
+  }
+}
+
+// Whether the screen shows the mark where it applies.
+bool Shows(pc::Pc& pc, const headless::ScreenMark& mark) {
+  if (mark.row == 0) return GlyphPicture(pc, 1, 1, 80, 25).find(mark.text) != std::string::npos;
+  int glyphs = 0;
+  for (const char c : mark.text) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return GlyphPicture(pc, mark.column, mark.row, mark.column + glyphs - 1, mark.row) == std::string(mark.text) + "\n";
+}
+
+// What the terminal runs wait for, on the clock instead: just before each step's inputs its
+// screen is up (and the one it waits out has gone), and every variant ends in the farewell.
+TEST(WholeRun, EachVariantOfTheScenarioFindsEveryScreenItWaitsFor) {
+  for (const char* variant : {"keys", "mouse", "keys-no-move", "mixed"}) {
+    SCOPED_TRACE(variant);
+    headless::Session s;
+    const std::vector<headless::Step> steps = headless::WholeRun(variant);
+    headless::ScriptWholeRun(s.host, variant, 0, kStep);
+    std::vector<std::string> missed;
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+      s.host.Call(static_cast<int64_t>(i + 1) * kStep - 10, [&, i](pc::Pc& pc) {
+        const headless::Step& step = steps[i];
+        if (!Shows(pc, headless::Mark(step.screen)) || (!step.gone.empty() && Shows(pc, headless::Mark(step.gone))))
+          missed.push_back(step.name);
+      });
+    }
+    const auto result = s.Run(RunNumora);
+    EXPECT_EQ(missed, std::vector<std::string>{});
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(Shows(s.pc, headless::Mark(steps.back().screen)));
   }
 }
 

@@ -1,13 +1,19 @@
 #!/bin/sh
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
-# crash signal, a stop and fg under bash's job control, and the terminal closed under it.
+# crash signal, a stop and fg under bash's job control, the terminal closed under it, and the
+# options that end it at once (--version, an unknown one); and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
+#
+#   terminal_restore.sh NUMORA NUMORA_SCENARIO
 set -u
-numora=$1
+numora=$1 scenario=$2
 name=restore pane=r wait_steps=300
 . "$(dirname "$0")/tmux_lib.sh"
+splash=$(screen_text splash) menu=$(screen_text main-menu) about=$(screen_text about)
+picks=$(screen_text picks) prompt=$(screen_text exit) environment=$(screen_text environment)
+farewell=$(screen_text farewell)
 
 # Alternate screen; mouse modes 1000, 1002, 1003, 1006 (tmux keeps one of the first three);
 # cursor shown; autowrap.
@@ -32,9 +38,9 @@ printf '%s\necho "EXIT=$?"\nstty -g > %s/after\necho DO""NE\n' "$(program)" "$wo
 start() {
   new_pane sh
   key "sh $work/run" Enter
-  wait_for "Home of ZiduroDevi"
+  wait_for "$splash"
 }
-to_menu() { key Space; wait_for " Main Menu "; }
+to_menu() { key Space; wait_for "$menu"; }
 pid() { cat "$work/pid"; }
 
 # The run has ended with status $2: the terminal as it was.
@@ -51,12 +57,12 @@ start
 to_menu
 [ "$(modes)" = "$taken" ]; check "the running program's modes are seen" $?
 key Down Down Enter
-wait_for "Are you sure you want to exit?"
+wait_for "$prompt"
 key Enter
-wait_for " Save the Quorvas "
+wait_for "$environment"
 key Enter
 ended "normal end" 0
-grep -q "Hey, thanks for using" "$work/screen"; check "normal end: farewell" $?
+grep -qF "$farewell" "$work/screen"; check "normal end: farewell" $?
 
 echo "skip fatal error: nothing outside the program can make it fail (it takes no configuration)"
 
@@ -66,9 +72,9 @@ signal_at() {  # signal, status, where
   case $3 in
     splash) ;;
     menu) to_menu ;;
-    picks) to_menu; key Down Enter; wait_for " Your Lottery Numbers " ;;
-    about) to_menu; key Enter; wait_for " About Numora " ;;
-    prompt) to_menu; key Down Down Enter; wait_for "Are you sure you want to exit?" ;;
+    picks) to_menu; key Down Enter; wait_for "$picks" ;;
+    about) to_menu; key Enter; wait_for "$about" ;;
+    prompt) to_menu; key Down Down Enter; wait_for "$prompt" ;;
   esac
   [ "$(modes)" = "$taken" ]; check "SIG$1 at the $3: the program has the terminal" $?
   kill -"$1" "$(pid)"
@@ -95,7 +101,7 @@ done
 # Stopped from outside and brought back with fg under bash's job control.
 new_pane "bash --norc --noprofile -i"
 key "$(program)" Enter
-wait_for "Home of ZiduroDevi"
+wait_for "$splash"
 to_menu
 kill -TSTP "$(pid)"
 wait_for "Stopped"; check "SIGTSTP: the job stops" $?
@@ -105,14 +111,28 @@ i=0
 while [ ! -f "$work/during" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done
 cmp -s "$work/before" "$work/during"; check "SIGTSTP: terminal modes restored while stopped" $?
 key "fg; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
-wait_for " Main Menu "; check "fg: the menu is back" $?
+wait_for "$menu"; check "fg: the menu is back" $?
 [ "$(modes)" = "$taken" ]; check "fg: the program has the terminal again" $?
 key Down Down Enter
-wait_for "Are you sure you want to exit?"
+wait_for "$prompt"
 key Enter
-wait_for " Save the Quorvas "
+wait_for "$environment"
 key Enter
 ended "SIGTSTP and fg" 0
+
+# Options that end the program before it takes the terminal.
+quick_end() {  # option, status, what the program says
+  new_pane sh
+  key "$numora $1; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
+  ended "$1" "$2"
+  grep -qF "$3" "$work/screen"; check "$1: says \"$3\"" $?
+}
+quick_end --version 0 "numora (Numora Lite"
+quick_end --bogus 2 "Usage: numora"
+
+# Not a terminal.
+echo | "$numora" > "$work/out" 2> "$work/err"
+[ $? = 2 ] && grep -q "must be a terminal" "$work/err"; check "not a terminal: status 2" $?
 
 if [ $fail = 0 ]; then echo "terminal restore: all passed"; else echo "terminal restore: failures"; fi
 exit $fail

@@ -5,7 +5,8 @@ For each configuration (TERM, COLORTERM, options) the scenario runs:
   - on the headless PC (numora_pty_driver expect): the cells each checkpoint must show;
   - as the built program on a pseudo-terminal (numora_pty_driver record), every output byte kept;
     that recording is replayed in libvterm, pyte and xterm.js (headless);
-  - as the built program in a tmux pane, driven by tmux's own keys, read by capture-pane -e.
+  - as the built program in a tmux pane, driven by tmux's own keys, read by capture-pane -e, and
+    the terminal's modes (stty -g) as before once it has ended.
 Each emulator's cells at each checkpoint (glyphs, colours, bold, underline, blink, cursor) must be
 the PC's. The six picked numbers come from the time of day, so there any digits are accepted, in
 the numbers' colour, as long as they read as six ascending numbers from 1 to 49.
@@ -256,8 +257,9 @@ def run_tmux(cfg, scenario, steps, args, work):
         f.write("set -g status off\nset -g default-size 80x25\n")
     status = os.path.join(work, "status")
     env = "TERM=%s" % cfg.term + (" COLORTERM=%s" % cfg.colorterm if cfg.colorterm else "")
-    command = "env -u COLORTERM -u NO_COLOR %s %s --mute %s; echo $? > %s; exec sleep 600" % (
-        env, args.numora, " ".join(cfg.options), status)
+    before, after = os.path.join(work, "stty-before"), os.path.join(work, "stty-after")
+    command = "stty -g > %s; env -u COLORTERM -u NO_COLOR %s %s --mute %s; s=$?; stty -g > %s; echo $s > %s; " \
+              "exec sleep 600" % (before, env, args.numora, " ".join(cfg.options), after, status)
 
     def t(*a, **kw):
         return subprocess.run(["tmux", "-L", sock, "-f", conf] + list(a), capture_output=True, text=True, **kw)
@@ -310,6 +312,9 @@ def run_tmux(cfg, scenario, steps, args, work):
             code = f.read().strip()
         if code != "0":
             raise RuntimeError("the program ended with status %s" % code)
+        with open(before) as b, open(after) as a:
+            if b.read() != a.read():
+                raise RuntimeError("the terminal's modes (stty -g) are not as before the run")
         return dumps
     finally:
         t("kill-server")
@@ -368,9 +373,32 @@ def recorded_run(args, cfg, scenario, replays, work):
     return results
 
 
+def read_steps(args, scenario):
+    """The scenario's steps as numora_scenario prints them, each input as the actions it sends."""
+    p = run([args.scenario, "steps", scenario])
+    if p.returncode != 0:
+        raise RuntimeError("steps: " + p.stderr)
+    lines = p.stdout.splitlines()
+    steps = []
+    for index, line in enumerate(lines):
+        name, compared, _, shows, row, column, gone, inputs = line.split("|")
+        actions = []
+        for n, what in enumerate(inputs.split()):
+            # Each after the first once the screen is quiet again; a click's release always.
+            if what.startswith("click:"):
+                c, r = (int(x) for x in what[len("click:"):].split(","))
+                actions.append({"key": "", "column": c, "row": r, "press": True, "after_quiet": n > 0})
+                actions.append({"key": "", "column": c, "row": r, "press": False, "after_quiet": True})
+            else:
+                actions.append({"key": what, "column": 0, "row": 0, "press": True, "after_quiet": n > 0})
+        steps.append({"checkpoint": name if compared == "1" else "", "shows": shows, "row": int(row),
+                      "column": int(column), "gone": gone, "end": index == len(lines) - 1, "actions": actions})
+    return steps
+
+
 def tmux_run(args, cfg, scenario, work):
     expected = expected_for(args, cfg, scenario)
-    steps = json.loads(run([args.driver, "steps", scenario]).stdout)
+    steps = read_steps(args, scenario)
     try:
         got = run_tmux(cfg, scenario, steps, args, work)
     except RuntimeError as e:
@@ -396,12 +424,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--numora", required=True)
     parser.add_argument("--driver", required=True)
+    parser.add_argument("--scenario", required=True, help="numora_scenario, which prints the steps")
     parser.add_argument("--work", help="where recordings and dumps are kept (default: a temporary directory)")
     parser.add_argument("--slow", action="store_true", help="a sanitized build: longer quiet times and waits")
     parser.add_argument("--only", help="comma-separated configurations to run")
     args = parser.parse_args()
     args.numora = os.path.abspath(args.numora)
     args.driver = os.path.abspath(args.driver)
+    args.scenario = os.path.abspath(args.scenario)
     args.quiet_ms = 1000 if args.slow else 300
     args.step_timeout = 180 if args.slow else 60
     work = args.work or tempfile.mkdtemp(prefix="numora-terminals-")

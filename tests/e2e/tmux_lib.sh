@@ -1,5 +1,6 @@
 # What the tmux scripts share. Before sourcing, set `name` (for the tmux socket), `pane` (the
-# session the program runs in) and `wait_steps` (how many 50 ms looks wait_for takes at most).
+# session the program runs in), `wait_steps` (how many 50 ms looks a wait takes at most) and
+# `scenario` (numora_scenario, which prints the whole run's steps and screen texts).
 run=0
 sock="numora-$name-$$-0"
 work=$(mktemp -d)
@@ -8,8 +9,8 @@ t() { tmux -L "$sock" "$@"; }
 cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-check() {  # name, condition result
-  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi
+check() {  # name, condition result; answers it
+  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fail=1; return 1; fi
 }
 
 # A tmux server of its own for the next run, so that no old one is still going away.
@@ -19,11 +20,34 @@ next_server() {
   sock="numora-$name-$$-$run"
 }
 
+# The text that tells a screen of the whole run.
+screen_text() { "$scenario" text "$1"; }
+
+# Whether the pane shows the text; at that row and column (1-based) when they are not 0.
+on_screen() {  # text [row column]
+  if [ "${2:-0}" = 0 ]; then
+    t capture-pane -p -t "$pane" 2>/dev/null | grep -qF -- "$1"
+  else
+    t capture-pane -p -t "$pane" 2>/dev/null | sed -n "$2p" |
+      grep -q "^.\{$(($3 - 1))\}$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')"
+  fi
+}
+
 # Waits until the pane shows the text, or the wait_steps have passed.
-wait_for() {
+wait_for() {  # text [row column]
   i=0
   while [ $i -lt "$wait_steps" ]; do
-    t capture-pane -p -t "$pane" 2>/dev/null | grep -qF -- "$1" && return 0
+    on_screen "$@" && return 0
+    sleep 0.05
+    i=$((i + 1))
+  done
+  return 1
+}
+# Waits until the text has gone from the pane.
+wait_gone() {
+  i=0
+  while [ $i -lt "$wait_steps" ]; do
+    on_screen "$1" || return 0
     sleep 0.05
     i=$((i + 1))
   done
@@ -36,4 +60,24 @@ click() {  # column row, 1-based, as an SGR mouse report
   t send-keys -t "$pane" -l "$(printf '\033[<0;%d;%dM' "$1" "$2")"
   sleep "${click_hold:-0.05}"
   t send-keys -t "$pane" -l "$(printf '\033[<0;%d;%dm' "$1" "$2")"
+}
+
+# A variant of the whole run in the pane: for each step its screen is checked (and the one it
+# waits out gone), then at_step is called with the step's name when the script has one, and the
+# step's inputs are sent. Stops at the first step whose screen does not come.
+run_steps() {  # variant
+  "$scenario" steps "$1" > "$work/steps" || { check "the steps of $1" 1; return 1; }
+  while IFS='|' read -r step compared screen text row column gone inputs <&3; do
+    wait_for "$text" "$row" "$column" && { [ -z "$gone" ] || wait_gone "$gone"; }
+    check "$step ($screen)" $? || return 1
+    if command -v at_step >/dev/null; then at_step "$step"; fi
+    for input in $inputs; do
+      case $input in
+        click:*) input=${input#click:}; click "${input%,*}" "${input#*,}" ;;
+        Ctrl+F5) key C-F5 ;;
+        Esc) key Escape ;;
+        *) key "$input" ;;
+      esac
+    done
+  done 3< "$work/steps"
 }

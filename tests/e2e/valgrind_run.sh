@@ -3,10 +3,11 @@
 # clicks, with a resize on the way and the sound written to a WAV file: it must end with status 0
 # and valgrind must find no error and no definite leak. Then once more, ended by SIGTERM in the
 # main menu, which unwinds the program from its wait: no definite leak either. Arguments: the
-# program, and "sanitized" for a sanitizer build, which valgrind cannot run (status 77: skipped).
+# program, numora_scenario, and "sanitized" for a sanitizer build, which valgrind cannot run
+# (status 77: skipped).
 set -u
 numora=$1
-build=${2:-plain}
+build=${3:-plain}
 if [ "$build" = sanitized ] || ldd "$numora" 2>/dev/null | grep -q 'libasan\|libubsan' ||
    grep -q __asan_init "$numora" 2>/dev/null; then
   echo "skipped: a sanitizer build, which valgrind cannot run"
@@ -15,18 +16,8 @@ fi
 command -v valgrind >/dev/null || { echo "skipped: no valgrind"; exit 77; }
 
 # valgrind makes everything slow: waits of up to a minute.
-name=valgrind pane=vg wait_steps=1200 click_hold=0.1
+scenario=$2 name=valgrind pane=vg wait_steps=1200 click_hold=0.1
 . "$(dirname "$0")/tmux_lib.sh"
-# Waits until the text has gone from the pane.
-wait_gone() {
-  i=0
-  while [ $i -lt 1200 ]; do
-    t capture-pane -p -t vg 2>/dev/null | grep -qF -- "$1" || return 0
-    sleep 0.05
-    i=$((i + 1))
-  done
-  return 1
-}
 
 start() {  # log file, extra arguments for numora
   next_server
@@ -37,46 +28,26 @@ start() {  # log file, extra arguments for numora
 }
 start "$work/valgrind.log" "--wav $work/tune.wav"
 
-shows "Home of ZiduroDevi" "splash screen"
-key Space
-shows " Main Menu " "main menu"
-t resize-window -t vg -x 100 -y 30
-sleep 1
-t resize-window -t vg -x 80 -y 25
-sleep 1
-key Enter
-shows " About Numora " "about box"
-click 38 16
-wait_gone " About Numora "; check "about box closed by a click" $?
-key Down Enter
-shows " Your Lottery Numbers " "picks window"
-key C-F5 Right Right Enter
-i=0
-until t capture-pane -p -t vg | grep -q "^.\{16\}┌─\[■\]" || [ $i -ge 600 ]; do sleep 0.05; i=$((i + 1)); done
-check "picks window moved" $([ $i -lt 600 ]; echo $?)
-click 20 10
-wait_gone " Your Lottery Numbers "; check "picks window closed by its close box" $?
-key Down Enter
-shows "Are you sure you want to exit?" "exit prompt"
-key Tab Enter
-wait_gone "Are you sure you want to exit?"; check "exit cancelled" $?
-key Enter
-shows "Are you sure you want to exit?" "exit prompt again"
-key Enter
-shows " Save the Quorvas " "environmental message"
-key Enter
+# The mixed run, with a resize in the main menu on the way.
+at_step() {
+  [ "$1" = menu ] || return 0
+  t resize-window -t vg -x 100 -y 30
+  sleep 1
+  t resize-window -t vg -x 80 -y 25
+  sleep 1
+}
+run_steps mixed
 wait_for DONE; check "program ends" $?
 t capture-pane -p -t vg > "$work/screen"
-grep -q "Hey, thanks for using" "$work/screen"; check "farewell" $?
 grep -q "EXIT=0" "$work/screen"; check "exit status 0 (99: valgrind found errors)" $?
 grep -q "ERROR SUMMARY: 0 errors" "$work/valgrind.log"; check "valgrind: no errors" $?
 [ "$(wc -c < "$work/tune.wav")" -gt 10000 ]; check "the tune written to the WAV file" $?
 grep -E "in use at exit|definitely lost|ERROR SUMMARY" "$work/valgrind.log" | sed 's/^==[0-9]*== */valgrind: /'
 
 start "$work/signal.log" ""
-shows "Home of ZiduroDevi" "splash screen (signal run)"
+shows "$(screen_text splash)" "splash screen (signal run)"
 key Space
-shows " Main Menu " "main menu (signal run)"
+shows "$(screen_text main-menu)" "main menu (signal run)"
 kill -TERM "$(cat "$work/pid")"
 wait_for DONE; check "SIGTERM: program ends" $?
 t capture-pane -p -t vg > "$work/signal-screen"

@@ -3,9 +3,9 @@
 # the headless PC's pictures, keys and clicks as real X input (XTEST), a close as a window manager
 # asks for it, and a missing font.
 #
-#   window_run.sh NUMORA WINDOW_CHECK X11_CLOSE   (77: no Xvfb or xdotool)
+#   window_run.sh NUMORA WINDOW_CHECK X11_CLOSE NUMORA_SCENARIO   (77: no Xvfb or xdotool)
 set -u
-numora=$1 checker=$2 closer=$3
+numora=$1 checker=$2 closer=$3 scenario=$4
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null 2>&1 || { echo "skipped: no $tool (Debian packages xvfb, xdotool)"; exit 77; }
 done
@@ -120,30 +120,32 @@ click_on() {  # screen, text, scale
 farewell() {
   ends 30
   check "$run: exit status 0 (got $status)" "$([ "$status" = 0 ]; echo $?)"
-  grep -q "Hey, thanks for using" "$work/$run.out"
+  grep -qF "$("$scenario" text farewell)" "$work/$run.out"
   check "$run: the farewell on standard output" $?
 }
 
-# Every screen by the keyboard at scale 2, on a clock set by the environment.
+# Every screen by the keyboard at scale 2, on a clock set by the environment: the whole run's
+# steps without the move, each screen against its shot. The menu after the picks window has its
+# highlight on Pick 'Em, which no shot shows: that step is not looked at.
 keyboard_run() {
   start keyboard NUMORA_TIME_OF_DAY=$time_of_day "$numora" --window --no-mouse --mute --scale=2
   window_up || return
   set -- --scale 2 --time-of-day $time_of_day
-  shows splash "$@" || return
-  key Return
-  shows main-menu "$@" || return
-  key Return
-  shows about "$@" || return
-  key Return
-  label="main-menu screen again after the About box"
-  shows main-menu "$@" || return
-  key Down Return
-  shows picks "$@" || return
-  key Return Down Return
-  shows exit "$@" || return
-  key Return
-  shows environment "$@" || return
-  key Return
+  "$scenario" steps keys-no-move >"$work/steps" || { check "keyboard: the steps" 1; return; }
+  while IFS='|' read -r step compared screen text row column gone inputs <&3; do
+    [ "$screen" = farewell ] && break
+    if [ "$step" != "menu after picks" ]; then
+      label="$step ($screen screen)"
+      shows "$screen" "$@" || return
+    fi
+    for input in $inputs; do
+      case $input in
+        Enter) key Return ;;
+        Space) key space ;;
+        *) key "$input" ;;
+      esac
+    done
+  done 3<"$work/steps"
   farewell
 }
 
@@ -186,8 +188,8 @@ font_run() {
   check "missing font: one line on standard error naming the file" $? || note "$work/font.err"
 }
 
-for scenario in keyboard_run mouse_run close_run font_run; do
-  $scenario
+for part in keyboard_run mouse_run close_run font_run; do
+  $part
   stop_program
 done
 exit $fail

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "host/window/frame_raster.h"
-#include "host/terminal/vga_frame.h"
+#include "support/vga_frame.h"
 #include "vga_font.h"
 
 namespace {

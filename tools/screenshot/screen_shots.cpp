@@ -5,42 +5,23 @@
 #include <utility>
 
 #include "app/main_sequence.h"
-#include "host/headless/scripted_run.h"
 #include "host/headless/session.h"
+#include "host/headless/whole_run.h"
 
 namespace screenshot {
 namespace {
 
-// A text that shows only while its screen is up.
-struct Mark {
-  const char* screen;
-  const char* text;
-};
-constexpr Mark kMarks[] = {
-    {"title", "Numora Lite - Megabloom Edition"}, {"splash", "Home of ZiduroDevi"},
-    {"menu", " Main Menu "},                       {"about", " About Numora "},
-    {"picks", " Your Lottery Numbers "},           {"exit", " Exit Numora Lite"},
-    {"environment", " Save the Quorvas "},         {"farewell", "Hey, thanks for using"},
-};
-
 // Each picture, and the screens on show in the frame it is taken from.
 const std::pair<const char*, const char*> kPictures[] = {
-    {"splash", "title splash"},    {"title", "title"},           {"main-menu", "title menu"},
-    {"about", "title menu about"}, {"picks", "title menu picks"}, {"exit", "title menu exit"},
-    {"environment", "environment"}, {"farewell", "farewell"},
+    {"splash", "title splash"},
+    {"title", "title"},
+    {"main-menu", "title main-menu"},
+    {"about", "title main-menu about"},
+    {"picks", "title main-menu picks"},
+    {"exit", "title main-menu exit"},
+    {"environment", "environment"},
+    {"farewell", "farewell"},
 };
-
-std::string ScreensOn(const pc::Frame& frame) {
-  const std::string text(frame.cells.begin(), frame.cells.end());
-  std::string chars;
-  for (size_t i = 0; i < text.size(); i += 2) chars += text[i];
-  std::string screens;
-  for (const Mark& mark : kMarks) {
-    if (chars.find(mark.text) == std::string::npos) continue;
-    screens += (screens.empty() ? "" : " ") + std::string(mark.screen);
-  }
-  return screens;
-}
 
 int Brightness(const pc::Frame& frame) { return std::accumulate(frame.dac.begin(), frame.dac.end(), 0); }
 
@@ -53,7 +34,7 @@ std::vector<Shot> TakeShots(uint32_t timeOfDayMs) {
   config.mouse = pc::MouseKind::None;  // else the pointer sits in the middle of every picture
   config.timeOfDayMs = timeOfDayMs;
   headless::Session session(config);
-  headless::ScriptEveryScreenByKeyboard(session.host);
+  headless::ScriptWholeRun(session.host, "keys-no-move");
   session.Run(RunNumora);
   const auto& frames = session.host.Frames();
 
@@ -62,7 +43,7 @@ std::vector<Shot> TakeShots(uint32_t timeOfDayMs) {
     std::vector<const pc::Frame*> run;
     const pc::Frame* chosen = nullptr;
     for (const auto& recorded : frames) {
-      if (ScreensOn(recorded.frame) != screens) {
+      if (headless::ScreensOn(recorded.frame) != screens) {
         if (!run.empty()) break;
         continue;
       }

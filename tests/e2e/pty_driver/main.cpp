@@ -4,7 +4,6 @@
 //   numora_pty_driver record DIR SCENARIO KEYS QUIET_MS PROGRAM [ARG...]
 //                                                        the program on a pty, recorded into DIR
 //   numora_pty_driver vterm DIR [--no-altscreen]         DIR's recording replayed in libvterm
-//   numora_pty_driver steps SCENARIO                     the scenario's steps as JSON, for tmux
 //
 // DEPTH is truecolor, 256 or 16. TERM and COLORTERM for the recording come from the environment.
 #include <cstdlib>
@@ -16,7 +15,6 @@
 
 #include "expectation.h"
 #include "recording.h"
-#include "scenario.h"
 #include "vterm_screen.h"
 
 namespace {
@@ -24,8 +22,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: numora_pty_driver expect SCENARIO DEPTH [--mono]\n"
                "       numora_pty_driver record DIR SCENARIO KEYS QUIET_MS PROGRAM [ARG...]\n"
-               "       numora_pty_driver vterm DIR [--no-altscreen]\n"
-               "       numora_pty_driver steps SCENARIO\n";
+               "       numora_pty_driver vterm DIR [--no-altscreen]\n";
   return 2;
 }
 
@@ -84,33 +81,6 @@ int Vterm(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Steps(const std::vector<std::string>& args) {
-  if (args.empty()) return Usage();
-  std::cout << '[';
-  const std::vector<e2e::Step> steps = e2e::Scenario(args[0]);
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const e2e::Step& s = steps[i];
-    std::cout << (i ? ",\n" : "") << "{\"checkpoint\":";
-    e2e::WriteJsonString(std::cout, s.checkpoint);
-    std::cout << ",\"shows\":";
-    e2e::WriteJsonString(std::cout, s.shows);
-    std::cout << ",\"row\":" << s.row << ",\"column\":" << s.column << ",\"gone\":";
-    e2e::WriteJsonString(std::cout, s.gone);
-    std::cout << ",\"end\":" << (s.end ? "true" : "false") << ",\"actions\":[";
-    const std::vector<e2e::Action> actions = e2e::Actions(s);
-    for (size_t j = 0; j < actions.size(); ++j) {
-      const e2e::Action& a = actions[j];
-      std::cout << (j ? "," : "") << "{\"key\":";
-      e2e::WriteJsonString(std::cout, a.key);
-      std::cout << ",\"column\":" << a.column << ",\"row\":" << a.row << ",\"press\":" << (a.press ? "true" : "false")
-                << ",\"after_quiet\":" << (a.afterQuiet ? "true" : "false") << '}';
-    }
-    std::cout << "]}";
-  }
-  std::cout << "]\n";
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +90,5 @@ int main(int argc, char** argv) {
   if (command == "expect") return Expect(args);
   if (command == "record") return Record(args);
   if (command == "vterm") return Vterm(args);
-  if (command == "steps") return Steps(args);
   return Usage();
 }

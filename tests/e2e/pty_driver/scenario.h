@@ -1,20 +1,16 @@
 #pragma once
-// The end-to-end scenario as steps: what the screen must show, then what a person does. The same
-// steps drive the headless PC (for the cells expected), the program on a pseudo-terminal, and the
-// program in tmux.
+// The whole run's steps (host/headless/whole_run.h) as the pseudo-terminal runs take them: what
+// the screen must show, then what a person does. The same steps drive the headless PC (for the
+// cells expected) and the program on a pseudo-terminal.
 #include <string>
 #include <vector>
 
+#include "host/headless/whole_run.h"
 #include "screen_dump.h"
 
 namespace e2e {
 
-// A key by its name as pc::ParseKey reads it, or, with no name, a left click on a cell (1-based).
-struct Input {
-  std::string key;
-  int column = 0;
-  int row = 0;
-};
+using Input = headless::Input;
 
 struct Step {
   std::string checkpoint;  // the name its screen is compared under; empty: not compared
@@ -40,9 +36,7 @@ struct Action {
 // come before the program has seen the press, however slow the machine.
 std::vector<Action> Actions(const Step& step);
 
-// "keys": every menu item by the keyboard and the picks window moved with Ctrl+F5 and arrows.
-// "mouse": every menu item and button by clicks. "keys-no-move": the keys without the move,
-// for terminals that cannot send Ctrl+F5 (the Linux console sends F5 for it).
+// A variant of the whole run ("keys", "mouse", "keys-no-move", ...), its texts looked up.
 std::vector<Step> Scenario(const std::string& name);
 
 // The screen shows what the step waits for.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/common/sgr.h"
-#include "host/terminal/vga_frame.h"
+#include "support/vga_frame.h"
 
 namespace host {
 namespace {

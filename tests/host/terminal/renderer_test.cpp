@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/common/cp437.h"
-#include "host/terminal/terminal_model.h"
-#include "host/terminal/vga_frame.h"
+#include "support/terminal_model.h"
+#include "support/vga_frame.h"
 
 namespace term {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/terminal/vga_frame.h"
+#include "support/vga_frame.h"
 #include "vga_font.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <csignal>
 #include <memory>
 
-#include "host/terminal/vga_frame.h"
 #include "host/common/host_end.h"
 #include "host/common/signals.h"
+#include "support/vga_frame.h"
 #include "host/window/frame_raster.h"
 #include "pc/bios_keys.h"
 #include "pc/pc.h"

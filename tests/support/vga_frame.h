@@ -1,5 +1,5 @@
 #pragma once
-// Frames as a colour VGA in 80x25 text mode hands them over, for the terminal host's tests.
+// Frames as a colour VGA in 80x25 text mode hands them over, for the hosts' and tools' tests.
 #include <cstdint>
 #include <string_view>
 
