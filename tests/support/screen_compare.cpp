@@ -95,13 +95,6 @@ using Namer = std::function<std::string(const std::string& text, int column, int
   return ::testing::AssertionSuccess();
 }
 
-CellTexts Glyphs(const pc::Frame& frame) {
-  return Texts(1, 1, GlyphPicture(frame, 1, 1, frame.columns, frame.rows), OneCodePoint);
-}
-CellTexts Hex(const pc::Frame& frame) {
-  return Texts(1, 1, Attributes(frame, 1, 1, frame.columns, frame.rows), TwoBytes);
-}
-
 std::string Shape(const pc::CursorState& c) {
   return "lines " + std::to_string(c.start) + "-" + std::to_string(c.end) + " of " + std::to_string(c.cellHeight);
 }
@@ -175,12 +168,28 @@ std::string Neighbourhood(const CellTexts& expected, const CellTexts& actual, in
   if (expected.columns != actual.columns || expected.rows != actual.rows)
     return ::testing::AssertionFailure() << actual.columns << "x" << actual.rows << " cells where " << expected.columns
                                          << "x" << expected.rows << " were expected";
-  const auto characters = Compare(Glyphs(expected), Glyphs(actual), "character",
-                                  [&](const std::string&, int c, int r) { return CharacterName(actual.Char(c - 1, r - 1)); },
-                                  [&](const std::string&, int c, int r) { return CharacterName(expected.Char(c - 1, r - 1)); });
+  return SameCells(expected, actual, 1, 1, actual.columns, actual.rows);
+}
+
+::testing::AssertionResult SameCells(const pc::Frame& expected, const pc::Frame& actual, int left, int top, int right,
+                                     int bottom) {
+  // Long runs compare screens thousands of times: the pictures are made only for a failure.
+  bool same = expected.columns == actual.columns && expected.cells.size() == actual.cells.size();
+  for (int row = top; row <= bottom && same; ++row) {
+    const auto from = static_cast<long>(((row - 1) * expected.columns + left - 1) * 2);
+    const auto to = static_cast<long>(((row - 1) * expected.columns + right) * 2);
+    same = std::equal(expected.cells.begin() + from, expected.cells.begin() + to, actual.cells.begin() + from);
+  }
+  if (same) return ::testing::AssertionSuccess();
+  const auto characters =
+      Compare(Texts(left, top, GlyphPicture(expected, left, top, right, bottom), OneCodePoint),
+              Texts(left, top, GlyphPicture(actual, left, top, right, bottom), OneCodePoint), "character",
+              [&](const std::string&, int c, int r) { return CharacterName(actual.Char(c - 1, r - 1)); },
+              [&](const std::string&, int c, int r) { return CharacterName(expected.Char(c - 1, r - 1)); });
   if (!characters) return characters;
   const Namer hex = [](const std::string& text, int, int) { return text; };
-  return Compare(Hex(expected), Hex(actual), "attribute", hex, hex);
+  return Compare(Texts(left, top, Attributes(expected, left, top, right, bottom), TwoBytes),
+                 Texts(left, top, Attributes(actual, left, top, right, bottom), TwoBytes), "attribute", hex, hex);
 }
 
 ::testing::AssertionResult SameCursor(const pc::CursorState& expected, const pc::CursorState& actual) {

@@ -40,6 +40,9 @@ std::string Neighbourhood(const CellTexts& expected, const CellTexts& actual, in
 
 // Characters and attributes of every cell.
 ::testing::AssertionResult SameCells(const pc::Frame& expected, const pc::Frame& actual);
+// The same within columns left..right of rows top..bottom, 1-based inclusive.
+::testing::AssertionResult SameCells(const pc::Frame& expected, const pc::Frame& actual, int left, int top, int right,
+                                     int bottom);
 // Where the cursor stands, its shape (scan lines) and whether it shows.
 ::testing::AssertionResult SameCursor(const pc::CursorState& expected, const pc::CursorState& actual);
 ::testing::AssertionResult SameCellsAndCursor(const pc::Frame& expected, const pc::Frame& actual);
