@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/look.h"
 #include "ui/screen.h"
@@ -18,9 +19,10 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
+using testing_support::SameCells;
 
 constexpr uint32_t kSeed = 0x2A380D07;  // what 13:07:42.56 seeds
 
@@ -60,7 +62,7 @@ class PicksScreen : public ::testing::Test {
     MainScreen.Clear(0x07, '.');
     s.pc.MouseMoveTo(0, 0);  // the pointer's cell, once shown, lies outside the window
     Random.Seed(kSeed);
-    before = s.pc.MakeFrame().cells;
+    before = s.pc.MakeFrame();
   }
 
   // Runs the screen to its end; false when it was still waiting when the script ran out.
@@ -75,19 +77,15 @@ class PicksScreen : public ::testing::Test {
   }
 
   headless::Session s;
-  std::vector<uint8_t> before;
+  pc::Frame before;
 };
 
 TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosingLines) {
-  std::string picture, attributes;
-  s.host.Call(500, [&](pc::Pc& pc) {
-    picture = GlyphPicture(pc, 14, 9, 68, 22);
-    attributes = AttributeLetters(pc, 14, 9, 68, 22,
-                                  {{0x07, '.'}, {25, 'b'}, {26, 'c'}, {31, 'w'}, {30, 'y'}, {29, 'm'}, {8, 's'}});
-  });
+  pc::Frame shown;
+  s.host.Call(500, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
   s.host.Key(600, "Esc");
   ASSERT_TRUE(Run());
-  EXPECT_EQ(picture, Lines({
+  EXPECT_TRUE(GlyphPictureIs(shown, 14, 9, 68, 22, Lines({
                          ".......................................................",
                          ".┌─[■]───────── Your Lottery Numbers ──────────────┐...",
                          ".│                                                 │...",
@@ -102,8 +100,9 @@ TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosin
                          ".└─────────────────────────────────────────────────┘...",
                          ".......................................................",
                          ".......................................................",
-                     }));
-  EXPECT_EQ(attributes, Lines({
+                     })));
+  const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {26, 'c'}, {31, 'w'}, {30, 'y'}, {29, 'm'}, {8, 's'}};
+  EXPECT_TRUE(AttributeLettersAre(shown, 14, 9, 68, 22, legend, Lines({
                             ".......................................................",
                             ".bbbcbbbbbbbbbbccccccccccccccccccccccbbbbbbbbbbbbbbb...",
                             ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
@@ -118,8 +117,8 @@ TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosin
                             ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbss.",
                             "...sssssssssssssssssssssssssssssssssssssssssssssssssss.",
                             ".......................................................",
-                        }));
-  EXPECT_EQ(s.pc.MakeFrame().cells, before);
+                        })));
+  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
 }
 
 TEST_F(PicksScreen, EnterEscOrTheCloseBoxEndItAndNothingElseDoes) {
@@ -146,7 +145,7 @@ TEST_F(PicksScreen, EnterEscOrTheCloseBoxEndItAndNothingElseDoes) {
     ASSERT_TRUE(Run()) << c.name;
     EXPECT_TRUE(open) << c.name;
     EXPECT_GE(s.pc.Now(), (t + 1000) * 1000) << c.name;
-    EXPECT_EQ(s.pc.MakeFrame().cells, before) << c.name;
+    EXPECT_TRUE(SameCells(before, s.pc.MakeFrame())) << c.name;
   }
 }
 
@@ -167,7 +166,7 @@ TEST_F(PicksScreen, TheMoveKeyMovesTheWindowAndTheWaitGoesOn) {
   s.host.Key(1000, "Esc");
   ASSERT_TRUE(Run());
   EXPECT_TRUE(moved);
-  EXPECT_EQ(s.pc.MakeFrame().cells, before);
+  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
 }
 
 TEST_F(PicksScreen, DraggingTheTopLineMovesTheWindowAndTheWaitGoesOn) {
@@ -180,7 +179,7 @@ TEST_F(PicksScreen, DraggingTheTopLineMovesTheWindowAndTheWaitGoesOn) {
   s.host.Key(1000, "Esc");
   ASSERT_TRUE(Run());
   EXPECT_TRUE(moved);
-  EXPECT_EQ(s.pc.MakeFrame().cells, before);
+  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
 }
 
 }  // namespace
