@@ -157,29 +157,39 @@ TEST_F(PicksScreen, KeysTypedBeforeTheScreenAreDiscarded) {
   EXPECT_GE(s.pc.Now(), 1'000'000);
 }
 
-TEST_F(PicksScreen, TheMoveKeyMovesTheWindowAndTheWaitGoesOn) {
-  s.host.Key(100, "Ctrl+F5");
-  for (const char* key : {"Right", "Right", "Right", "Down"}) s.host.Key(200, key);
-  s.host.Key(300, "Enter");  // ends the move, not the screen
-  bool moved = false;
-  NoteCornerAt(900, 18, 11, moved);
-  s.host.Key(1000, "Esc");
-  ASSERT_TRUE(Run());
-  EXPECT_TRUE(moved);
-  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
-}
-
-TEST_F(PicksScreen, DraggingTheTopLineMovesTheWindowAndTheWaitGoesOn) {
-  s.host.MouseMove(100, 40, 10);
-  s.host.MouseButtons(100, 1);
-  s.host.MouseMove(300, 45, 12);
-  s.host.MouseButtons(400, 0);
-  bool moved = false;
-  NoteCornerAt(900, 20, 12, moved);
-  s.host.Key(1000, "Esc");
-  ASSERT_TRUE(Run());
-  EXPECT_TRUE(moved);
-  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
+// Moved by the move key or by dragging its top line, the window stays up: the screen waits on.
+TEST_F(PicksScreen, MovingTheWindowDoesNotEndTheWait) {
+  const struct {
+    const char* name;
+    std::function<void(headless::HeadlessHost&, int64_t)> move;
+    int column, row;  // where the top-left corner then stands
+  } cases[] = {
+      {"move key",
+       [](headless::HeadlessHost& h, int64_t at) {
+         h.Key(at, "Ctrl+F5");
+         for (const char* key : {"Right", "Right", "Right", "Down"}) h.Key(at + 100, key);
+         h.Key(at + 200, "Enter");  // ends the move, not the screen
+       },
+       18, 11},
+      {"drag",
+       [](headless::HeadlessHost& h, int64_t at) {
+         h.MouseMove(at, 40, 10);
+         h.MouseButtons(at, 1);
+         h.MouseMove(at + 200, 45, 12);
+         h.MouseButtons(at + 300, 0);
+       },
+       20, 12},
+  };
+  for (const auto& c : cases) {
+    const int64_t t = s.pc.Now() / 1000;
+    c.move(s.host, t + 100);
+    bool moved = false;
+    NoteCornerAt(t + 900, c.column, c.row, moved);
+    s.host.Key(t + 1000, "Esc");
+    ASSERT_TRUE(Run()) << c.name;
+    EXPECT_TRUE(moved) << c.name;
+    EXPECT_TRUE(SameCells(before, s.pc.MakeFrame())) << c.name;
+  }
 }
 
 }  // namespace
