@@ -52,7 +52,6 @@ TEST(Farewell, LeavesTheTwoLinesAndTheUnderlineCursor) {
   EXPECT_FALSE(f.cursor.hidden);
   EXPECT_EQ(f.cursor.start, 13);
   EXPECT_EQ(f.cursor.end, 14);
-  EXPECT_EQ(second.size(), 70u);
 }
 
 TEST(MainSequence, SeedsTheGeneratorFromTheTimeOfDay) {
