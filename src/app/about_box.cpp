@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/text.h"
-#include "ui/boxes.h"
+#include "ui/boxes/message_box.h"
 
 namespace {
 

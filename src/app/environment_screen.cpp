@@ -4,11 +4,11 @@
 
 #include "app/flush_keyboard.h"
 #include "base/text.h"
-#include "ui/boxes.h"
-#include "ui/copies.h"
-#include "ui/display_info.h"
-#include "ui/movable_window.h"
-#include "ui/screen.h"
+#include "ui/boxes/message_box.h"
+#include "ui/screen/copies.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "base/text.h"
-#include "ui/boxes.h"
+#include "ui/boxes/prompt_box.h"
 
 namespace {
 constexpr uint8_t kLineWidth = 40;

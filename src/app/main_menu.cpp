@@ -4,11 +4,10 @@
 #include "app/app_state.h"
 #include "app/exit_prompt.h"
 #include "app/picks.h"
-#include "ui/display_info.h"
-#include "ui/menus.h"
-#include "ui/movable_window.h"
-#include "ui/shadows.h"
-#include "ui/windows.h"
+#include "ui/frames/shadows.h"
+#include "ui/menus/menu.h"
+#include "ui/screen/display_info.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/title_screen.h"
 #include "base/random.h"
 #include "pc/runtime.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "app/flush_keyboard.h"
 #include "base/random.h"
-#include "ui/frames.h"
-#include "ui/keys.h"
-#include "ui/movable_window.h"
-#include "ui/screen.h"
+#include "ui/frames/frames.h"
+#include "ui/input/key_input.h"
+#include "ui/screen/screen.h"
+#include "ui/windows/movable_window.h"
 
 namespace {
 

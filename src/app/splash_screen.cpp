@@ -8,8 +8,8 @@
 #include "music/built_in_song.h"
 #include "music/song_player.h"
 #include "pc/runtime.h"
-#include "ui/framed_window.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
+#include "ui/windows/framed_window.h"
 
 // The key that stopped the tune.
 uint8_t SplashKey = 0;

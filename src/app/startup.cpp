@@ -3,12 +3,14 @@
 #include "effects/drive_motor.h"
 #include "music/pitch_table.h"
 #include "pc/pc.h"
-#include "ui/display_info.h"
-#include "ui/keys.h"
-#include "ui/look.h"
-#include "ui/mouse.h"
-#include "ui/screen.h"
-#include "ui/shadows.h"
+#include "ui/frames/shadows.h"
+#include "ui/input/key_input.h"
+#include "ui/input/letter_case.h"
+#include "ui/input/mouse_input.h"
+#include "ui/look/input_colours.h"
+#include "ui/look/look_defaults.h"
+#include "ui/screen/display_info.h"
+#include "ui/screen/screen.h"
 
 void StartUp() {
   // The console layer: a display in a graphics mode goes to colour text first.

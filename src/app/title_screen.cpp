@@ -5,9 +5,10 @@
 
 #include "app/app_state.h"
 #include "base/text.h"
-#include "ui/frames.h"
-#include "ui/look.h"
-#include "ui/screen.h"
+#include "ui/frames/frames.h"
+#include "ui/look/input_colours.h"
+#include "ui/look/look_defaults.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

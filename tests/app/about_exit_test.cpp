@@ -13,9 +13,9 @@
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
-#include "ui/look.h"
-#include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/input/mouse_input.h"
+#include "ui/look/look_defaults.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

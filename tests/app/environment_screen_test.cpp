@@ -12,7 +12,7 @@
 #include "pc/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

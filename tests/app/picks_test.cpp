@@ -13,9 +13,9 @@
 #include "pc/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
-#include "ui/look.h"
-#include "ui/screen.h"
-#include "ui/shadows.h"
+#include "ui/frames/shadows.h"
+#include "ui/look/look_defaults.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "host/headless/session.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
-#include "ui/frames.h"
-#include "ui/look.h"
-#include "ui/mouse.h"
+#include "ui/frames/frames.h"
+#include "ui/input/mouse_input.h"
+#include "ui/look/input_colours.h"
+#include "ui/look/look_defaults.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/farewell.h"
 #include "app/startup.h"
 #include "host/headless/session.h"
-#include "ui/screen.h"
+#include "ui/screen/screen.h"
 
 namespace {
 

@@ -1,0 +1,117 @@
+#include "ui/input/key_input.h"
+
+#include "pc/runtime.h"
+#include "ui/input/mouse_input.h"
+
+TKeyInput KeyInput;
+
+namespace {
+
+constexpr uint16_t kBiosDataSegment = 0x40;
+constexpr uint16_t kShiftFlags = 0x17;
+constexpr uint16_t kTickCount = 0x6C;
+constexpr uint8_t kMouseInterrupt = 0x33;
+
+// Between repeats of a held button (ms).
+constexpr uint32_t kRepeatWait = 20;
+constexpr double kTicksPerSecond = 18.2;
+
+// The keypad block shifts by the modifier held when it is read.
+constexpr uint16_t kKeypadFirst = KeyHome, kKeypadLast = KeyDel;
+constexpr uint16_t kAltOffset = 80, kShiftOffset = 100, kCtrlOffset = 120;
+constexpr uint8_t kRightShift = 0x01, kLeftShift = 0x02, kCtrl = 0x04, kAlt = 0x08;
+
+// The tick count when the latest mouse event was seen; 0 makes a run's first press a fresh one.
+uint32_t previousMouseTick = 0;
+
+// Driver function 5 (presses) or 6 (releases) for one button: the count since the last call.
+uint8_t ButtonCount(uint16_t function, uint16_t button) {
+  rt::Regs r;
+  r.ax = function;
+  r.bx = button;
+  rt::Intr(kMouseInterrupt, r);
+  return r.bl();
+}
+
+void ClearMouseCounters() {
+  for (uint16_t function : {uint16_t{5}, uint16_t{6}})
+    for (uint16_t button = 0; button < 3; ++button) ButtonCount(function, button);
+}
+
+}  // namespace
+
+void TKeyInput::Init() {
+  mouseInUse_ = MouseInput.Present();
+  buttons_ = MouseInput.Buttons();
+  lastKey_ = 0;
+  lastColumn_ = lastRow_ = 1;
+  previousMouseTick = 0;
+}
+
+// Releases counted after the wait: which buttons were clicked, and whether one was clicked twice.
+uint16_t TKeyInput::ClickCode() const {
+  const uint8_t r0 = ButtonCount(6, 0), r1 = ButtonCount(6, 1);
+  const uint8_t r2 = buttons_ > 2 ? ButtonCount(6, 2) : 0;
+  static constexpr uint16_t kByMask[8] = {0,           MouseLeft,         MouseRight,       MouseLeftRight,
+                                          MouseMiddle, MouseLeftMiddle, MouseRightMiddle, MouseAllButtons};
+  const int mask = (r0 > 0 ? 1 : 0) + (r1 > 0 ? 2 : 0) + (r2 > 0 ? 4 : 0);
+  if (r0 > 1) return MouseLeftDouble;
+  if (r1 > 1) return MouseRightDouble;
+  if (r2 > 1) return MouseMiddleDouble;
+  return kByMask[mask];
+}
+
+uint16_t TKeyInput::MouseEvent(bool left, bool right, uint32_t tick) {
+  uint16_t code = 0;
+  // Signed: across the count's reset at midnight the time comes out negative, a repeat.
+  const double sincePrevious = static_cast<int32_t>(tick - previousMouseTick) / kTicksPerSecond * 1000.0;
+  if (sincePrevious > DoubleClickWait + 200) {
+    rt::Delay(DoubleClickWait);
+    code = ClickCode();
+  } else {
+    rt::Delay(kRepeatWait);
+  }
+  previousMouseTick = tick;
+  if (code == 0) code = left ? MouseLeft : right ? MouseRight : MouseMiddle;
+  return code;
+}
+
+uint16_t TKeyInput::ReadKeyboard() {
+  const uint8_t c = rt::ReadKey();
+  if (c != 0) return c;
+  auto code = static_cast<uint16_t>(256 + rt::ReadKey());
+  if (code >= kKeypadFirst && code <= kKeypadLast) {
+    const uint8_t flags = rt::MemB(kBiosDataSegment, kShiftFlags);
+    if (flags & kAlt)
+      code = static_cast<uint16_t>(code + kAltOffset);
+    else if (flags & (kRightShift | kLeftShift))
+      code = static_cast<uint16_t>(code + kShiftOffset);
+    else if (flags & kCtrl)
+      code = static_cast<uint16_t>(code + kCtrlOffset);
+  }
+  return code;
+}
+
+uint16_t TKeyInput::GetKey() {
+  bool event = false;
+  uint16_t code = 0;
+  uint8_t column = 1, row = 1;
+  do {
+    if (mouseInUse_) {
+      const uint32_t tick = rt::MemL(kBiosDataSegment, kTickCount);
+      bool left = false, middle = false, right = false;
+      MouseInput.Status(left, middle, right, column, row);
+      if (left || middle || right) {
+        event = true;
+        code = MouseEvent(left, right, tick);
+      }
+      // Every pass, so that clicks made while nobody waited are not taken for new ones.
+      ClearMouseCounters();
+    }
+  } while (!rt::KeyPressed() && !event);
+  if (!event) code = ReadKeyboard();
+  lastKey_ = code;
+  lastColumn_ = column;
+  lastRow_ = row;
+  return code;
+}

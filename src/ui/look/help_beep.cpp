@@ -1,0 +1,9 @@
+#include "ui/look/help_beep.h"
+
+#include "pc/runtime.h"
+
+void HelpBeep() {
+  rt::Sound(2000);
+  rt::Delay(100);
+  rt::NoSound();
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The default help: a short high beep.
+
+void HelpBeep();
