@@ -7,8 +7,8 @@
 
 #include "host/terminal/cp437.h"
 #include "support/screen_picture.h"
-#include "ui/mouse.h"
-#include "ui/screen.h"
+#include "ui/input/mouse_input.h"
+#include "ui/screen/screen.h"
 
 namespace testing_support {
 
