@@ -42,7 +42,7 @@ void SetTheLook() {
   LookDefaults.SetMenuColours(27, 31, 31, 112, 112, 27, 26, 24);
   InputColours.SetLabelColours(31, 31, 31, 31);
   InputColours.SetInactiveColours(112, 112, 112, 112);
-  SetShadow(ShadowDownRight, 8, ' ');
+  SetShadow(kShadowDownRight, 8, ' ');
 }
 
 constexpr uint8_t kBackground = 114;  // green on light grey

@@ -61,11 +61,11 @@ uint8_t Button::Enter(uint16_t key, uint8_t, uint8_t) {
   Draw(StateFocused);
   if (key == MouseLeft) return code_;
   const uint16_t hotkey = HotkeyOf(key);
-  return hotkey != 0 && hotkey == hotkey_ ? code_ : CodeNone;
+  return hotkey != 0 && hotkey == hotkey_ ? code_ : kCodeNone;
 }
 
 uint8_t Button::HandleKey(uint16_t key, uint8_t, uint8_t) {
-  return key == KeyEnter || key == MouseLeft ? code_ : CodeNone;
+  return key == KeyEnter || key == MouseLeft ? code_ : kCodeNone;
 }
 
 bool Button::Leave() {

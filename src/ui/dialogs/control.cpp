@@ -15,6 +15,6 @@ bool Control::CanFocus() { return false; }
 bool Control::HotkeyMatch(uint16_t) { return false; }
 void Control::DrawLabel(DrawState) {}
 void Control::Draw(DrawState) {}
-uint8_t Control::Enter(uint16_t, uint8_t, uint8_t) { return CodeNone; }
-uint8_t Control::HandleKey(uint16_t, uint8_t, uint8_t) { return CodeNone; }
+uint8_t Control::Enter(uint16_t, uint8_t, uint8_t) { return kCodeNone; }
+uint8_t Control::HandleKey(uint16_t, uint8_t, uint8_t) { return kCodeNone; }
 bool Control::Leave() { return true; }

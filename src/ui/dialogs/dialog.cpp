@@ -76,7 +76,7 @@ uint8_t Dialog::Process() {
   }
   if (current_ != nullptr) current_->control->Enter(0, 0, 0);
 
-  uint8_t result = CodeNone;
+  uint8_t result = kCodeNone;
   do result = HandleEvent();
   while (!EndsTheRun(result));
 
@@ -126,29 +126,29 @@ uint8_t Dialog::HandleEvent() {
   if (key == MouseLeft || key == MouseLeftDouble) {
     target = first_;
     while (target != nullptr && !target->control->HitTest(column, row)) target = target->next;
-    if (target == nullptr) return CodeNone;
+    if (target == nullptr) return kCodeNone;
     if (target != current_) return Choose(target, key, column, row);
   }
-  if (current_ == nullptr) return CodeNone;
+  if (current_ == nullptr) return kCodeNone;
   return Apply(current_->control->HandleKey(key, column, row), key, column, row);
 }
 
 uint8_t Dialog::Choose(Node* target, uint16_t key, uint8_t column, uint8_t row) {
   for (;;) {
     if (DialogCancelPending) return CodeCancel;
-    if (current_ != nullptr && !current_->control->Leave()) return CodeNone;
+    if (current_ != nullptr && !current_->control->Leave()) return kCodeNone;
     if (target->control->Active()) current_ = target;
     const uint8_t result = target->control->Enter(key, column, row);
     if (result != CodeNext && result != CodePrevious) return Apply(result, key, column, row);
     target = ActiveNeighbour(result == CodeNext);
-    if (target == nullptr) return CodeNone;
+    if (target == nullptr) return kCodeNone;
   }
 }
 
 uint8_t Dialog::Apply(uint8_t result, uint16_t key, uint8_t column, uint8_t row) {
   if (result == CodeNext || result == CodePrevious) {
     Node* target = ActiveNeighbour(result == CodeNext);
-    return target != nullptr ? Choose(target, key, column, row) : CodeNone;
+    return target != nullptr ? Choose(target, key, column, row) : kCodeNone;
   }
   if (result == CodeRedraw) DrawAll();
   return result;

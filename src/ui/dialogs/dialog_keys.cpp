@@ -26,5 +26,5 @@ uint8_t DialogKeys::Enter(uint16_t key, uint8_t, uint8_t) {
   if (key == nextKey_) return CodeNext;
   if (key == previousKey_) return CodePrevious;
   if (key == cancelKey_) return CodeCancel;
-  return CodeNone;
+  return kCodeNone;
 }

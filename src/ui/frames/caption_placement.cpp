@@ -8,9 +8,9 @@ bool IsAlignMark(char c) { return c == '<' || c == '+' || c == '>'; }
 bool IsLineMark(char c) { return c == '^' || c == '|' || c == '_'; }
 
 CaptionAlign AlignOf(char mark) {
-  if (mark == '<') return CaptionAlign::Left;
-  if (mark == '>') return CaptionAlign::Right;
-  return CaptionAlign::Centre;
+  if (mark == '<') return CaptionAlign::kLeft;
+  if (mark == '>') return CaptionAlign::kRight;
+  return CaptionAlign::kCentre;
 }
 
 }  // namespace
@@ -26,9 +26,9 @@ CaptionPlacement ReadPlacement(std::string_view caption, bool roomForBar) {
   if (used < caption.size() && IsLineMark(marks[used])) {
     const char mark = marks[used++];
     if (mark == '|' && roomForBar)
-      placement.line = CaptionLine::Bar;
+      placement.line = CaptionLine::kBar;
     else if (mark == '_')
-      placement.line = CaptionLine::Bottom;
+      placement.line = CaptionLine::kBottom;
   }
   placement.text = caption.substr(used);
   return placement;

@@ -2,12 +2,12 @@
 // Where a box's caption goes, read from the placement marks that may open it.
 #include <string_view>
 
-enum class CaptionAlign { Left, Centre, Right };
-enum class CaptionLine { Top, Bar, Bottom };
+enum class CaptionAlign { kLeft, kCentre, kRight };
+enum class CaptionLine { kTop, kBar, kBottom };
 
 struct CaptionPlacement {
-  CaptionAlign align = CaptionAlign::Centre;
-  CaptionLine line = CaptionLine::Top;
+  CaptionAlign align = CaptionAlign::kCentre;
+  CaptionLine line = CaptionLine::kTop;
   std::string_view text;  // the caption without its marks; empty draws nothing
 };
 

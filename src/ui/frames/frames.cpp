@@ -39,12 +39,12 @@ struct CaptionSpot {
 
 CaptionSpot SpotFor(CaptionLine line, int left, int top, int right, int bottom, int leftMargin, int rightMargin) {
   switch (line) {
-    case CaptionLine::Top: {
+    case CaptionLine::kTop: {
       const int first = left + 1 + leftMargin, last = right - 1 - rightMargin;
       return {top, first, last, first, last};
     }
-    case CaptionLine::Bar: return {top + 1, left + 1, right - 1, left, right};
-    case CaptionLine::Bottom: break;
+    case CaptionLine::kBar: return {top + 1, left + 1, right - 1, left, right};
+    case CaptionLine::kBottom: break;
   }
   return {bottom, left + 1, right - 1, left, right};
 }
@@ -54,12 +54,12 @@ void DrawCaption(int left, int top, int right, int bottom, int leftMargin, int r
   const CaptionPlacement place = ReadPlacement(caption, bottom - top > 1);
   if (place.text.empty()) return;
 
-  int room = place.line == CaptionLine::Bar ? right - left - 1 : right - left - 3;
-  if (place.line == CaptionLine::Top) room -= leftMargin + rightMargin;
+  int room = place.line == CaptionLine::kBar ? right - left - 1 : right - left - 3;
+  if (place.line == CaptionLine::kTop) room -= leftMargin + rightMargin;
   const std::string_view text = room > 0 ? place.text.substr(0, static_cast<size_t>(room)) : std::string_view{};
 
   // The bar's rule is drawn even when no room is left for its caption.
-  if (place.line == CaptionLine::Bar)
+  if (place.line == CaptionLine::kBar)
     MainScreen.WriteAt(Column(left), Column(top + 2), border,
                        Text(1, c.leftTee) + Run(c.top, right - left - 1) + Text(1, c.rightTee));
   if (text.empty()) return;
@@ -67,9 +67,9 @@ void DrawCaption(int left, int top, int right, int bottom, int leftMargin, int r
   const CaptionSpot spot = SpotFor(place.line, left, top, right, bottom, leftMargin, rightMargin);
   const uint8_t row = Column(spot.row);
   switch (place.align) {
-    case CaptionAlign::Left: MainScreen.WriteAt(Column(spot.first), row, attribute, text); break;
-    case CaptionAlign::Right: MainScreen.WriteRight(Column(spot.last), row, attribute, text); break;
-    case CaptionAlign::Centre:
+    case CaptionAlign::kLeft: MainScreen.WriteAt(Column(spot.first), row, attribute, text); break;
+    case CaptionAlign::kRight: MainScreen.WriteRight(Column(spot.last), row, attribute, text); break;
+    case CaptionAlign::kCentre:
       MainScreen.WriteBetween(Column(spot.centreLeft), Column(spot.centreRight), row, attribute, text);
       break;
   }

@@ -24,15 +24,15 @@ struct Strip {
 void StripsFor(int left, int top, int right, int bottom, int l, int t, int r, int b, Strip (&strips)[2]) {
   const int w = ShadowSettings.width, d = ShadowSettings.depth;
   switch (ShadowSettings.position) {
-    case ShadowUpLeft:
+    case kShadowUpLeft:
       strips[0] = {l, t, left - 1, bottom - d};
       strips[1] = {left, t, right - w, top - 1};
       break;
-    case ShadowUpRight:
+    case kShadowUpRight:
       strips[0] = {left + w, t, r, top - 1};
       strips[1] = {right + 1, top, r, bottom - d};
       break;
-    case ShadowDownLeft:
+    case kShadowDownLeft:
       strips[0] = {l, top + d, left - 1, b};
       strips[1] = {left, bottom + 1, right - w, b};
       break;
@@ -59,9 +59,9 @@ void ShadowArea(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, CellRe
   const int w = ShadowSettings.width, d = ShadowSettings.depth;
   int l = left, t = top, r = right, b = bottom;
   switch (ShadowSettings.position) {
-    case ShadowUpLeft: l -= w; t -= d; break;
-    case ShadowUpRight: t -= d; r += w; break;
-    case ShadowDownLeft: l -= w; b += d; break;
+    case kShadowUpLeft: l -= w; t -= d; break;
+    case kShadowUpRight: t -= d; r += w; break;
+    case kShadowDownLeft: l -= w; b += d; break;
     default: r += w; b += d; break;
   }
   area.left = static_cast<uint8_t>(std::max(l, 1));

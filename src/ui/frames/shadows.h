@@ -3,14 +3,14 @@
 #include <cstdint>
 
 enum ShadowPosition : uint8_t {
-  ShadowUpLeft = 0,
-  ShadowUpRight = 1,
-  ShadowDownLeft = 2,
-  ShadowDownRight = 3,
+  kShadowUpLeft = 0,
+  kShadowUpRight = 1,
+  kShadowDownLeft = 2,
+  kShadowDownRight = 3,
 };
 
 struct TShadowSettings {
-  uint8_t position = ShadowDownRight;
+  uint8_t position = kShadowDownRight;
   uint8_t attribute = 7;
   char character = ' ';  // a space keeps the characters under the shadow and changes only attributes
   uint8_t width = 2;     // columns beside the box

@@ -193,16 +193,16 @@ struct ShadowPictureCase {
 
 TEST_F(Frames, EachPositionShadesTwoStripsAndKeepsTheCharactersUnderThem) {
   const ShadowPictureCase cases[] = {
-      {ShadowUpLeft,
+      {kShadowUpLeft,
        {".............", ".............", "..#####......", "..##BBBBB....", "..##BBBBB....", "....BBBBB....",
         ".............", ".............", "............."}},
-      {ShadowUpRight,
+      {kShadowUpRight,
        {".............", ".............", "......#####..", "....BBBBB##..", "....BBBBB##..", "....BBBBB....",
         ".............", ".............", "............."}},
-      {ShadowDownLeft,
+      {kShadowDownLeft,
        {".............", ".............", ".............", "....BBBBB....", "..##BBBBB....", "..##BBBBB....",
         "..#####......", ".............", "............."}},
-      {ShadowDownRight,
+      {kShadowDownRight,
        {".............", ".............", ".............", "....BBBBB....", "....BBBBB##..", "....BBBBB##..",
         "......#####..", ".............", "............."}},
   };
@@ -217,7 +217,7 @@ TEST_F(Frames, EachPositionShadesTwoStripsAndKeepsTheCharactersUnderThem) {
   }
   // Any other character is written into the shadow.
   MainScreen.Clear(0x1F, '.');
-  SetShadow(ShadowDownRight, 0x08, '\xB0');
+  SetShadow(kShadowDownRight, 0x08, '\xB0');
   DrawShadow(5, 4, 9, 6);
   EXPECT_TRUE(GlyphPictureIs(s.pc, 4, 4, 12, 7, Lines({".........", "......░░.", "......░░.", "...░░░░░."})));
   EXPECT_EQ(ShadowSettings.width, 2);
@@ -236,16 +236,16 @@ struct ShadowEdgeCase {
 
 TEST(Shadows, AreaAndStripsAreClippedAtTheScreensEdges) {
   const ShadowEdgeCase cases[] = {
-      {ShadowDownRight, {15, 10, 65, 20}, {15, 10, 67, 21}, {{17, 21, 67, 21}, {66, 11, 67, 20}}},
-      {ShadowDownRight, {60, 10, 80, 12}, {60, 10, 80, 13}, {{62, 13, 80, 13}}},
-      {ShadowDownRight, {10, 20, 30, 25}, {10, 20, 32, 25}, {{31, 21, 32, 25}}},
-      {ShadowDownRight, {70, 20, 80, 25}, {70, 20, 80, 25}, {}},
-      {ShadowUpLeft, {1, 1, 10, 5}, {1, 1, 10, 5}, {}},
-      {ShadowUpLeft, {2, 1, 10, 5}, {1, 1, 10, 5}, {{1, 1, 1, 4}}},
-      {ShadowUpRight, {71, 1, 80, 5}, {71, 1, 80, 5}, {}},
-      {ShadowUpRight, {60, 2, 79, 5}, {60, 1, 80, 5}, {{62, 1, 80, 1}, {80, 2, 80, 4}}},
-      {ShadowDownLeft, {1, 20, 10, 25}, {1, 20, 10, 25}, {}},
-      {ShadowDownLeft, {2, 22, 20, 24}, {1, 22, 20, 25}, {{1, 23, 1, 25}, {2, 25, 18, 25}}},
+      {kShadowDownRight, {15, 10, 65, 20}, {15, 10, 67, 21}, {{17, 21, 67, 21}, {66, 11, 67, 20}}},
+      {kShadowDownRight, {60, 10, 80, 12}, {60, 10, 80, 13}, {{62, 13, 80, 13}}},
+      {kShadowDownRight, {10, 20, 30, 25}, {10, 20, 32, 25}, {{31, 21, 32, 25}}},
+      {kShadowDownRight, {70, 20, 80, 25}, {70, 20, 80, 25}, {}},
+      {kShadowUpLeft, {1, 1, 10, 5}, {1, 1, 10, 5}, {}},
+      {kShadowUpLeft, {2, 1, 10, 5}, {1, 1, 10, 5}, {{1, 1, 1, 4}}},
+      {kShadowUpRight, {71, 1, 80, 5}, {71, 1, 80, 5}, {}},
+      {kShadowUpRight, {60, 2, 79, 5}, {60, 1, 80, 5}, {{62, 1, 80, 1}, {80, 2, 80, 4}}},
+      {kShadowDownLeft, {1, 20, 10, 25}, {1, 20, 10, 25}, {}},
+      {kShadowDownLeft, {2, 22, 20, 24}, {1, 22, 20, 25}, {{1, 23, 1, 25}, {2, 25, 18, 25}}},
   };
   for (const ShadowEdgeCase& c : cases) {
     headless::Session s;
