@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "support/dialog_script.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
 #include "ui/look/look_defaults.h"
@@ -18,11 +19,10 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::Attributes;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
-using testing_support::Picture;
+using testing_support::SameCells;
 
 // A started PC with the window colours the title screen leaves, every cell a '.' in light grey
 // on black, and the pointer parked in the top-right corner.
@@ -35,28 +35,23 @@ struct Bench {
     QuitRequested = false;
   }
 
-  // Runs `screen` on `steps`, with the region's glyphs and attribute letters taken at 500 ms.
-  bool Run(const std::function<void()>& screen, const std::vector<std::string>& steps, int left = 1, int top = 1,
-           int right = 1, int bottom = 1, const std::map<uint8_t, char>& legend = {}) {
-    s.host.Call(500, [=, this](pc::Pc& pc) {
-      shown = GlyphPicture(pc, left, top, right, bottom) + AttributeLetters(pc, left, top, right, bottom, legend);
-    });
+  // Runs `screen` on `steps`, with the screen as it was at 500 ms kept in `shown`.
+  bool Run(const std::function<void()>& screen, const std::vector<std::string>& steps) {
+    s.host.Call(500, [this](pc::Pc& pc) { shown = pc.MakeFrame(); });
     testing_support::ScriptSteps(s.host, steps);
     return !s.Run(screen).stalled;
   }
 
-  std::string Everything() { return Picture(s.pc, 1, 1, 80, 25) + Attributes(s.pc, 1, 1, 80, 25); }
-
   headless::Session s;
-  std::string shown;
+  pc::Frame shown;
 };
 
 TEST(AboutBox, ShowsTheProgramsNameEditionAndNoticeInAGreyBoxFortyTwoColumnsWide) {
   Bench bench;
   // The buttons' shadow is black on light grey, the body's colour; only its characters show.
   const std::map<uint8_t, char> legend = {{0x07, '.'}, {112, ' '}, {122, 'x'}, {47, 'F'}, {46, 'h'}};
-  EXPECT_TRUE(bench.Run(AboutBox, {"Enter"}, 18, 5, 63, 19, legend));
-  EXPECT_EQ(bench.shown, Lines({
+  EXPECT_TRUE(bench.Run(AboutBox, {"Enter"}));
+  EXPECT_TRUE(GlyphPictureIs(bench.shown, 18, 5, 63, 19, Lines({
                              "..............................................",
                              ".┌─[■]───────── About Numora ─────────────┐...",
                              ".│                                        │...",
@@ -72,7 +67,8 @@ TEST(AboutBox, ShowsTheProgramsNameEditionAndNoticeInAGreyBoxFortyTwoColumnsWide
                              ".│                 ▀▀▀▀▀▀                 │...",
                              ".└────────────────────────────────────────┘...",
                              "..............................................",
-                         }) + Lines({
+                         })));
+  EXPECT_TRUE(AttributeLettersAre(bench.shown, 18, 5, 63, 19, legend, Lines({
                              "..............................................",
                              ".   x                                      ...",
                              ".                                          ...",
@@ -88,18 +84,18 @@ TEST(AboutBox, ShowsTheProgramsNameEditionAndNoticeInAGreyBoxFortyTwoColumnsWide
                              ".                                          ...",
                              ".                                          ...",
                              "..............................................",
-                         }));
+                         })));
 }
 
 TEST(AboutBox, EndsOnEnterEscItsHotkeyOrAClickOnOkOrTheCloseBoxLeavingTheScreenAsItWas) {
   for (const char* step : {"Enter", "Esc", "o", "O", "click 38,16", "click 22,6"}) {
     Bench bench;
     MainScreen.WriteAt(30, 12, 0x1E, "what lies under the box");
-    const std::string before = bench.Everything();
+    const pc::Frame before = bench.s.pc.MakeFrame();
     SCOPED_TRACE(step);
     EXPECT_TRUE(bench.Run(AboutBox, {step}));
     MouseInput.Hide();
-    EXPECT_EQ(bench.Everything(), before);
+    EXPECT_TRUE(SameCells(before, bench.s.pc.MakeFrame()));
   }
 }
 
@@ -107,8 +103,8 @@ TEST(ExitPrompt, AsksInABlueBoxWithExitFocusedAndNoCloseBox) {
   Bench bench;
   const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {31, ' '}, {26, 'c'},
                                           {47, 'F'},   {32, 'n'}, {0x10, 's'}};
-  EXPECT_TRUE(bench.Run(ExitPrompt, {"Esc"}, 18, 8, 63, 16, legend));
-  EXPECT_EQ(bench.shown, Lines({
+  EXPECT_TRUE(bench.Run(ExitPrompt, {"Esc"}));
+  EXPECT_TRUE(GlyphPictureIs(bench.shown, 18, 8, 63, 16, Lines({
                              "..............................................",
                              ".┌─────────── Exit Numora Lite────────────┐...",
                              ".│                                        │...",
@@ -118,7 +114,8 @@ TEST(ExitPrompt, AsksInABlueBoxWithExitFocusedAndNoCloseBox) {
                              ".│        ▀▀▀▀▀▀▀▀        ▀▀▀▀▀▀▀▀        │...",
                              ".└────────────────────────────────────────┘...",
                              "..............................................",
-                         }) + Lines({
+                         })));
+  EXPECT_TRUE(AttributeLettersAre(bench.shown, 18, 8, 63, 16, legend, Lines({
                              "..............................................",
                              ".bbbbbbbbbbbbcccccccccccccccccbbbbbbbbbbbbb...",
                              ".b                                        b...",
@@ -128,7 +125,7 @@ TEST(ExitPrompt, AsksInABlueBoxWithExitFocusedAndNoCloseBox) {
                              ".b        ssssssss        ssssssss        b...",
                              ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb...",
                              "..............................................",
-                         }));
+                         })));
 }
 
 TEST(ExitPrompt, OnlyItsExitButtonRequestsTheQuit) {
@@ -150,13 +147,13 @@ TEST(ExitPrompt, OnlyItsExitButtonRequestsTheQuit) {
   };
   for (const Case& c : cases) {
     Bench bench;
-    const std::string before = bench.Everything();
+    const pc::Frame before = bench.s.pc.MakeFrame();
     QuitRequested = c.quitBefore;
     SCOPED_TRACE(::testing::PrintToString(c.script));
     EXPECT_TRUE(bench.Run(ExitPrompt, c.script));
     EXPECT_EQ(QuitRequested, c.quitAfter);
     MouseInput.Hide();
-    EXPECT_EQ(bench.Everything(), before);
+    EXPECT_TRUE(SameCells(before, bench.s.pc.MakeFrame()));
   }
   QuitRequested = false;
 }

@@ -11,13 +11,14 @@
 #include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/screen/screen.h"
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 
 std::string Times(int n, const std::string& glyph) {
@@ -118,8 +119,12 @@ struct EnvironmentRun {
     s.host.SetSettleTime(500);
   }
   headless::RunResult Run() { return s.Run(EnvironmentScreen); }
-  std::string Screen() { return GlyphPicture(s.pc, 1, 1, 80, s.pc.Video().Rows()); }
-  std::string ScreenAttributes() { return AttributeLetters(s.pc, 1, 1, 80, s.pc.Video().Rows(), kLegend); }
+  ::testing::AssertionResult ScreenIs(const std::string& picture) {
+    return GlyphPictureIs(s.pc, 1, 1, 80, s.pc.Video().Rows(), picture);
+  }
+  ::testing::AssertionResult ScreenAttributesAre(const std::string& letters) {
+    return AttributeLettersAre(s.pc, 1, 1, 80, s.pc.Video().Rows(), kLegend, letters);
+  }
 
   headless::Session s;
 };
@@ -132,18 +137,13 @@ pc::MachineConfig NoMouse() {
 
 TEST(EnvironmentScreen, ShowsTheBoxWithTheTreeOverTheStripesWithTheCursorHidden) {
   EnvironmentRun t(NoMouse());  // no pointer in the picture
-  std::string picture, attributes;
-  bool cursorHidden = false;
-  t.s.host.Call(50, [&](pc::Pc& pc) {
-    picture = GlyphPicture(pc, 1, 1, 80, 25);
-    attributes = AttributeLetters(pc, 1, 1, 80, 25, kLegend);
-    cursorHidden = pc.MakeFrame().cursor.hidden;
-  });
+  pc::Frame shown;
+  t.s.host.Call(50, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
   t.s.host.Key(100, "Enter");
   ASSERT_FALSE(t.Run().stalled);
-  EXPECT_EQ(picture, StripesPicture(25, true));
-  EXPECT_EQ(attributes, StripesAttributes(25, true));
-  EXPECT_TRUE(cursorHidden);
+  EXPECT_TRUE(GlyphPictureIs(shown, 1, 1, 80, 25, StripesPicture(25, true)));
+  EXPECT_TRUE(AttributeLettersAre(shown, 1, 1, 80, 25, kLegend, StripesAttributes(25, true)));
+  EXPECT_TRUE(shown.cursor.hidden);
 }
 
 // After the box the stripes show whole, with the cursor hidden and the whole screen as the
@@ -157,8 +157,8 @@ TEST(EnvironmentScreen, EnterEscOOrAClickOnOkDismissTheBox) {
     else
       t.s.host.Key(200, key);
     ASSERT_FALSE(t.Run().stalled);
-    EXPECT_EQ(t.Screen(), StripesPicture(25, false));
-    EXPECT_EQ(t.ScreenAttributes(), StripesAttributes(25, false));
+    EXPECT_TRUE(t.ScreenIs(StripesPicture(25, false)));
+    EXPECT_TRUE(t.ScreenAttributesAre(StripesAttributes(25, false)));
     EXPECT_TRUE(t.s.pc.MakeFrame().cursor.hidden);
     uint8_t l = 0, top = 0, r = 0, b = 0;
     MainScreen.GetWritingArea(l, top, r, b);
@@ -174,30 +174,26 @@ TEST(EnvironmentScreen, KeysTypedBeforeItStartsDoNotDismissTheBox) {
   EnvironmentRun t(NoMouse());
   for (const char* key : {"Enter", "Esc", "o", "F10"}) t.s.pc.PushKey(*pc::ParseKey(key));
   EXPECT_TRUE(t.Run().stalled);
-  EXPECT_EQ(t.Screen(), StripesPicture(25, true));
+  EXPECT_TRUE(t.ScreenIs(StripesPicture(25, true)));
 }
 
 TEST(EnvironmentScreen, WithoutACloseBoxTheTopLineOnlyDragsTheBoxOverTheStripes) {
   EnvironmentRun t;
   t.s.host.Click(100, 11, 3);  // where the close box would be
-  std::string afterClick;
-  t.s.host.Call(200, [&](pc::Pc& pc) { afterClick = GlyphPicture(pc, 8, 3, 71, 21); });
+  pc::Frame afterClick, moved;
+  t.s.host.Call(200, [&](pc::Pc& pc) { afterClick = pc.MakeFrame(); });
   t.s.host.MouseMove(300, 20, 3);
   t.s.host.MouseButtons(300, 1);
   t.s.host.MouseMove(350, 26, 6);
   t.s.host.MouseButtons(400, 0);
-  std::string moved, uncovered;
-  t.s.host.Call(500, [&](pc::Pc& pc) {
-    moved = GlyphPicture(pc, 14, 6, 77, 6);
-    uncovered = GlyphPicture(pc, 8, 3, 13, 5);
-  });
+  t.s.host.Call(500, [&](pc::Pc& pc) { moved = pc.MakeFrame(); });
   t.s.host.Key(600, "Enter");
   ASSERT_FALSE(t.Run().stalled);
-  EXPECT_EQ(afterClick, Lines(kBox));
-  EXPECT_EQ(moved, Lines({kBox[0]}));
-  EXPECT_EQ(uncovered, Lines({"▒ ▒ ▒ ", "▒ ▒ ▒ ", "▒ ▒ ▒ "}));
-  EXPECT_EQ(t.Screen(), StripesPicture(25, false));
-  EXPECT_EQ(t.ScreenAttributes(), StripesAttributes(25, false));
+  EXPECT_TRUE(GlyphPictureIs(afterClick, 8, 3, 71, 21, Lines(kBox)));
+  EXPECT_TRUE(GlyphPictureIs(moved, 14, 6, 77, 6, Lines({kBox[0]})));
+  EXPECT_TRUE(GlyphPictureIs(moved, 8, 3, 13, 5, Lines({"▒ ▒ ▒ ", "▒ ▒ ▒ ", "▒ ▒ ▒ "})));  // uncovered
+  EXPECT_TRUE(t.ScreenIs(StripesPicture(25, false)));
+  EXPECT_TRUE(t.ScreenAttributesAre(StripesAttributes(25, false)));
 }
 
 // The background is as tall as the display, so that nothing of the earlier screens is left
@@ -206,12 +202,12 @@ TEST(EnvironmentScreen, OnFiftyRowsTheStripesFillEveryRow) {
   pc::MachineConfig config;
   config.rows = 50;
   EnvironmentRun t(config);
-  std::string boxTop;
-  t.s.host.Call(50, [&](pc::Pc& pc) { boxTop = GlyphPicture(pc, 8, 15, 71, 15); });
+  pc::Frame shown;
+  t.s.host.Call(50, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
   t.s.host.Key(100, "Esc");
   ASSERT_FALSE(t.Run().stalled);
-  EXPECT_EQ(boxTop, Lines({kBox[0]}));  // centred on the 50 rows
-  EXPECT_EQ(t.Screen(), StripesPicture(50, false));
+  EXPECT_TRUE(GlyphPictureIs(shown, 8, 15, 71, 15, Lines({kBox[0]})));  // centred on the 50 rows
+  EXPECT_TRUE(t.ScreenIs(StripesPicture(50, false)));
   uint8_t l = 0, top = 0, r = 0, b = 0;
   MainScreen.GetWritingArea(l, top, r, b);
   EXPECT_EQ((std::vector<int>{l, top, r, b}), (std::vector<int>{1, 1, 80, 50}));

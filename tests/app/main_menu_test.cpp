@@ -10,25 +10,22 @@
 #include "app/title_screen.h"
 #include "host/headless/session.h"
 #include "support/dialog_script.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 using testing_support::Picture;
+using testing_support::PictureIs;
+using testing_support::SameCellsAndCursor;
 
 std::string Repeat(const std::string& s, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += s;
   return out;
-}
-
-// Everything a person sees, and the cursor.
-std::string Seen(const pc::Frame& f) {
-  return Picture(f, 1, 1, 80, 25) + testing_support::Attributes(f, 1, 1, 80, 25) +
-         ::testing::PrintToString(std::vector<int>{f.cursor.column, f.cursor.row, f.cursor.hidden});
 }
 
 // The PC as the title screen leaves it, and the main menu driven by steps a second apart.
@@ -37,7 +34,7 @@ class MainMenuTest : public ::testing::Test {
   explicit MainMenuTest(const pc::MachineConfig& config = {}) : s(config) {
     StartUp();
     TitleScreen();
-    titleScreen = Seen(s.pc.MakeFrame());
+    titleScreen = s.pc.MakeFrame();
   }
 
   // Notes the screen at `atMs`.
@@ -53,7 +50,7 @@ class MainMenuTest : public ::testing::Test {
   }
 
   headless::Session s;
-  std::string titleScreen;
+  pc::Frame titleScreen;
 };
 
 TEST_F(MainMenuTest, StandsCentredUnderTheTitleAndGoesAwayWhenTheExitIsConfirmed) {
@@ -62,7 +59,7 @@ TEST_F(MainMenuTest, StandsCentredUnderTheTitleAndGoesAwayWhenTheExitIsConfirmed
   NoteAt(1500, afterEsc);
   Run({"Esc", "Down", "Down", "Enter", "Enter"});  // Esc does nothing; Quit, then Exit
 
-  EXPECT_EQ(GlyphPicture(shown, 32, 4, 46, 11), Lines({
+  EXPECT_TRUE(GlyphPictureIs(shown, 32, 4, 46, 11, Lines({
       "┌─ Main Menu ─┐",
       "│             │",
       "│  About      │",
@@ -71,11 +68,11 @@ TEST_F(MainMenuTest, StandsCentredUnderTheTitleAndGoesAwayWhenTheExitIsConfirmed
       "├─────────────┤",
       "│  Quit       │",
       "└─────────────┘",
-  }));
+  })));
   const std::map<uint8_t, char> legend = {{27, 'b'}, {31, 'c'}, {26, 't'}, {112, 'H'}, {8, 's'}, {114, 'g'}, {42, 'P'}};
   const std::string t13 = Repeat("t", 13), b15 = Repeat("b", 15);
   // The window with its shadow, dark grey on black, over the title screen.
-  EXPECT_EQ(AttributeLetters(shown, 31, 4, 49, 12, legend), Lines({
+  EXPECT_TRUE(AttributeLettersAre(shown, 31, 4, 49, 12, legend, Lines({
       "gbbcccccccccccbbggg",
       "Pb" + t13 + "bssP",
       "PbttHHHHHttttttbssP",
@@ -85,14 +82,14 @@ TEST_F(MainMenuTest, StandsCentredUnderTheTitleAndGoesAwayWhenTheExitIsConfirmed
       "Pb" + t13 + "bssP",
       "P" + b15 + "ssP",
       "ggg" + Repeat("s", 15) + "g",
-  }));
-  EXPECT_EQ(Picture(shown, 1, 25, 80, 25),
-            " Numora Lite 1.0  \xB3" "About this Program." + std::string(42, ' ') + "\n");
-  EXPECT_EQ(AttributeLetters(shown, 19, 25, 80, 25, {{112, 'b'}}), Repeat("b", 62) + "\n");
+  })));
+  EXPECT_TRUE(PictureIs(shown, 1, 25, 80, 25,
+            " Numora Lite 1.0  \xB3" "About this Program." + std::string(42, ' ') + "\n"));
+  EXPECT_TRUE(AttributeLettersAre(shown, 19, 25, 80, 25, {{112, 'b'}}, Repeat("b", 62) + "\n"));
   EXPECT_TRUE(shown.cursor.hidden);
-  EXPECT_EQ(Seen(afterEsc), Seen(shown));
+  EXPECT_TRUE(SameCellsAndCursor(shown, afterEsc));
   EXPECT_TRUE(QuitRequested);
-  EXPECT_EQ(Seen(s.pc.MakeFrame()), titleScreen);
+  EXPECT_TRUE(SameCellsAndCursor(titleScreen, s.pc.MakeFrame()));
 }
 
 TEST_F(MainMenuTest, TheHighlightWrapsOverTheEmptyLineAndTheSeparators) {
@@ -104,9 +101,9 @@ TEST_F(MainMenuTest, TheHighlightWrapsOverTheEmptyLineAndTheSeparators) {
   EXPECT_EQ(description(seen[1]), "About this Program." + std::string(23, ' ') + "\n");  // Down from Quit
   EXPECT_EQ(description(seen[2]), "Have Numora Lite Work its Magic." + std::string(10, ' ') + "\n");
   // Only the text of the highlighted line is black on light grey.
-  EXPECT_EQ(AttributeLetters(seen[0], 33, 5, 45, 10, {{112, 'H'}, {26, 't'}, {27, '-'}}),
+  EXPECT_TRUE(AttributeLettersAre(seen[0], 33, 5, 45, 10, {{112, 'H'}, {26, 't'}, {27, '-'}},
             Lines({Repeat("t", 13), Repeat("t", 13), Repeat("-", 13), Repeat("t", 13), Repeat("-", 13),
-                   "ttHHHHttttttt"}));
+                   "ttHHHHttttttt"})));
 }
 
 TEST_F(MainMenuTest, DialogsOpenOverTheMenuAndLeaveItAsItWas) {
@@ -125,24 +122,24 @@ TEST_F(MainMenuTest, DialogsOpenOverTheMenuAndLeaveItAsItWas) {
        "Enter", "Enter",          // again: the highlight stayed on it
        "Down", "Enter", "Esc",    // Quit, cancelled
        "Enter", "Enter"});        // Quit, confirmed
-  EXPECT_EQ(Seen(afterAbout), Seen(menu));
-  EXPECT_EQ(Seen(afterPicks), Seen(onPickEm));
-  EXPECT_EQ(Seen(afterSecond), Seen(onPickEm));
-  EXPECT_NE(Seen(prompt), Seen(afterCancel));
-  EXPECT_EQ(Picture(afterCancel, 20, 25, 61, 25), "Return to your girly-man operating system.\n");
+  EXPECT_TRUE(SameCellsAndCursor(menu, afterAbout));
+  EXPECT_TRUE(SameCellsAndCursor(onPickEm, afterPicks));
+  EXPECT_TRUE(SameCellsAndCursor(onPickEm, afterSecond));
+  EXPECT_FALSE(SameCellsAndCursor(afterCancel, prompt));
+  EXPECT_TRUE(PictureIs(afterCancel, 20, 25, 61, 25, "Return to your girly-man operating system.\n"));
   // Two draws of their own: the numbers on the picks window's fifth line differ.
   EXPECT_NE(Picture(picks, 16, 15, 64, 15), Picture(secondPicks, 16, 15, 64, 15));
   EXPECT_NE(Picture(picks, 16, 15, 64, 15), Picture(onPickEm, 16, 15, 64, 15));
-  EXPECT_EQ(Seen(s.pc.MakeFrame()), titleScreen);
+  EXPECT_TRUE(SameCellsAndCursor(titleScreen, s.pc.MakeFrame()));
 }
 
 TEST_F(MainMenuTest, TheMoveKeyMovesTheWindowAndTheMenuGoesOnWaiting) {
   pc::Frame moved;
   NoteAt(4500, moved);
   Run({"Ctrl+F5", "Right", "Right", "Enter", "Up", "Enter", "Enter"});
-  EXPECT_EQ(GlyphPicture(moved, 34, 4, 48, 6), Lines({"┌─ Main Menu ─┐", "│             │", "│  About      │"}));
-  EXPECT_EQ(Picture(moved, 20, 25, 38, 25), "About this Program.\n");
-  EXPECT_EQ(Seen(s.pc.MakeFrame()), titleScreen);
+  EXPECT_TRUE(GlyphPictureIs(moved, 34, 4, 48, 6, Lines({"┌─ Main Menu ─┐", "│             │", "│  About      │"})));
+  EXPECT_TRUE(PictureIs(moved, 20, 25, 38, 25, "About this Program.\n"));
+  EXPECT_TRUE(SameCellsAndCursor(titleScreen, s.pc.MakeFrame()));
 }
 
 // The description is written on the bottom bar whatever lies there: were the window or its
@@ -161,11 +158,11 @@ TEST_F(MainMenuTest, TheWindowCannotBeMovedOntoTheBottomBarAndComesBackAsItWas) 
   steps.insert(steps.end(), {"Down", "Enter", "Enter"});
   Run(steps);
   // Twelve rows down at most: the frame ends on row 23 and its shadow on row 24.
-  EXPECT_EQ(GlyphPicture(lowest, 32, 16, 46, 16), "┌─ Main Menu ─┐\n");
-  EXPECT_EQ(GlyphPicture(lowest, 32, 23, 46, 23), "└─────────────┘\n");
-  EXPECT_EQ(Picture(lowest, 20, 25, 51, 25), "Have Numora Lite Work its Magic.\n");
-  EXPECT_EQ(Seen(back), Seen(onPickEm));
-  EXPECT_EQ(Seen(s.pc.MakeFrame()), titleScreen);
+  EXPECT_TRUE(GlyphPictureIs(lowest, 32, 16, 46, 16, "┌─ Main Menu ─┐\n"));
+  EXPECT_TRUE(GlyphPictureIs(lowest, 32, 23, 46, 23, "└─────────────┘\n"));
+  EXPECT_TRUE(PictureIs(lowest, 20, 25, 51, 25, "Have Numora Lite Work its Magic.\n"));
+  EXPECT_TRUE(SameCellsAndCursor(onPickEm, back));
+  EXPECT_TRUE(SameCellsAndCursor(titleScreen, s.pc.MakeFrame()));
 }
 
 class MonochromeMainMenuTest : public MainMenuTest {
@@ -182,9 +179,9 @@ TEST_F(MonochromeMainMenuTest, MarksStandBesideTheHighlightedItem) {
   pc::Frame shown;
   NoteAt(500, shown);
   Run({"Up", "Enter", "Enter"});
-  EXPECT_EQ(GlyphPicture(shown, 31, 4, 47, 8),
+  EXPECT_TRUE(GlyphPictureIs(shown, 31, 4, 47, 8,
             Lines({"┌── Main Menu ──┐", "│               │", "│  ►About◄      │", "├───────────────┤",
-                   "│   Pick 'Em    │"}));
+                   "│   Pick 'Em    │"})));
   // The title screen hid the cursor; the menu still keeps it on the highlighted line, at the mark.
   EXPECT_EQ(shown.cursor.column, 33);
   EXPECT_EQ(shown.cursor.row, 5);

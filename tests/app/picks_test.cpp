@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/frames/shadows.h"
 #include "ui/look/look_defaults.h"
@@ -18,9 +19,10 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
+using testing_support::SameCells;
 
 constexpr uint32_t kSeed = 0x2A380D07;  // what 13:07:42.56 seeds
 
@@ -60,7 +62,7 @@ class PicksScreen : public ::testing::Test {
     MainScreen.Clear(0x07, '.');
     s.pc.MouseMoveTo(0, 0);  // the pointer's cell, once shown, lies outside the window
     Random.Seed(kSeed);
-    before = s.pc.MakeFrame().cells;
+    before = s.pc.MakeFrame();
   }
 
   // Runs the screen to its end; false when it was still waiting when the script ran out.
@@ -75,19 +77,15 @@ class PicksScreen : public ::testing::Test {
   }
 
   headless::Session s;
-  std::vector<uint8_t> before;
+  pc::Frame before;
 };
 
 TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosingLines) {
-  std::string picture, attributes;
-  s.host.Call(500, [&](pc::Pc& pc) {
-    picture = GlyphPicture(pc, 14, 9, 68, 22);
-    attributes = AttributeLetters(pc, 14, 9, 68, 22,
-                                  {{0x07, '.'}, {25, 'b'}, {26, 'c'}, {31, 'w'}, {30, 'y'}, {29, 'm'}, {8, 's'}});
-  });
+  pc::Frame shown;
+  s.host.Call(500, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
   s.host.Key(600, "Esc");
   ASSERT_TRUE(Run());
-  EXPECT_EQ(picture, Lines({
+  EXPECT_TRUE(GlyphPictureIs(shown, 14, 9, 68, 22, Lines({
                          ".......................................................",
                          ".┌─[■]───────── Your Lottery Numbers ──────────────┐...",
                          ".│                                                 │...",
@@ -102,8 +100,9 @@ TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosin
                          ".└─────────────────────────────────────────────────┘...",
                          ".......................................................",
                          ".......................................................",
-                     }));
-  EXPECT_EQ(attributes, Lines({
+                     })));
+  const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {26, 'c'}, {31, 'w'}, {30, 'y'}, {29, 'm'}, {8, 's'}};
+  EXPECT_TRUE(AttributeLettersAre(shown, 14, 9, 68, 22, legend, Lines({
                             ".......................................................",
                             ".bbbcbbbbbbbbbbccccccccccccccccccccccbbbbbbbbbbbbbbb...",
                             ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
@@ -118,8 +117,8 @@ TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosin
                             ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbss.",
                             "...sssssssssssssssssssssssssssssssssssssssssssssssssss.",
                             ".......................................................",
-                        }));
-  EXPECT_EQ(s.pc.MakeFrame().cells, before);
+                        })));
+  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
 }
 
 TEST_F(PicksScreen, EnterEscOrTheCloseBoxEndItAndNothingElseDoes) {
@@ -146,7 +145,7 @@ TEST_F(PicksScreen, EnterEscOrTheCloseBoxEndItAndNothingElseDoes) {
     ASSERT_TRUE(Run()) << c.name;
     EXPECT_TRUE(open) << c.name;
     EXPECT_GE(s.pc.Now(), (t + 1000) * 1000) << c.name;
-    EXPECT_EQ(s.pc.MakeFrame().cells, before) << c.name;
+    EXPECT_TRUE(SameCells(before, s.pc.MakeFrame())) << c.name;
   }
 }
 
@@ -158,29 +157,39 @@ TEST_F(PicksScreen, KeysTypedBeforeTheScreenAreDiscarded) {
   EXPECT_GE(s.pc.Now(), 1'000'000);
 }
 
-TEST_F(PicksScreen, TheMoveKeyMovesTheWindowAndTheWaitGoesOn) {
-  s.host.Key(100, "Ctrl+F5");
-  for (const char* key : {"Right", "Right", "Right", "Down"}) s.host.Key(200, key);
-  s.host.Key(300, "Enter");  // ends the move, not the screen
-  bool moved = false;
-  NoteCornerAt(900, 18, 11, moved);
-  s.host.Key(1000, "Esc");
-  ASSERT_TRUE(Run());
-  EXPECT_TRUE(moved);
-  EXPECT_EQ(s.pc.MakeFrame().cells, before);
-}
-
-TEST_F(PicksScreen, DraggingTheTopLineMovesTheWindowAndTheWaitGoesOn) {
-  s.host.MouseMove(100, 40, 10);
-  s.host.MouseButtons(100, 1);
-  s.host.MouseMove(300, 45, 12);
-  s.host.MouseButtons(400, 0);
-  bool moved = false;
-  NoteCornerAt(900, 20, 12, moved);
-  s.host.Key(1000, "Esc");
-  ASSERT_TRUE(Run());
-  EXPECT_TRUE(moved);
-  EXPECT_EQ(s.pc.MakeFrame().cells, before);
+// Moved by the move key or by dragging its top line, the window stays up: the screen waits on.
+TEST_F(PicksScreen, MovingTheWindowDoesNotEndTheWait) {
+  const struct {
+    const char* name;
+    std::function<void(headless::HeadlessHost&, int64_t)> move;
+    int column, row;  // where the top-left corner then stands
+  } cases[] = {
+      {"move key",
+       [](headless::HeadlessHost& h, int64_t at) {
+         h.Key(at, "Ctrl+F5");
+         for (const char* key : {"Right", "Right", "Right", "Down"}) h.Key(at + 100, key);
+         h.Key(at + 200, "Enter");  // ends the move, not the screen
+       },
+       18, 11},
+      {"drag",
+       [](headless::HeadlessHost& h, int64_t at) {
+         h.MouseMove(at, 40, 10);
+         h.MouseButtons(at, 1);
+         h.MouseMove(at + 200, 45, 12);
+         h.MouseButtons(at + 300, 0);
+       },
+       20, 12},
+  };
+  for (const auto& c : cases) {
+    const int64_t t = s.pc.Now() / 1000;
+    c.move(s.host, t + 100);
+    bool moved = false;
+    NoteCornerAt(t + 900, c.column, c.row, moved);
+    s.host.Key(t + 1000, "Esc");
+    ASSERT_TRUE(Run()) << c.name;
+    EXPECT_TRUE(moved) << c.name;
+    EXPECT_TRUE(SameCells(before, s.pc.MakeFrame())) << c.name;
+  }
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "support/sanitizers.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 
 namespace {
 
 using testing_support::FrameUnderPointer;
 using testing_support::Picture;
+using testing_support::SameCells;
 
 // A small reproducible generator (xorshift64*), the same stream on every platform.
 class Stream {
@@ -162,14 +164,13 @@ Cells MenuOver(const Cells& title, const Cells& block, const MenuPlace& at) {
 
 // How the screen differs from the expected one outside the description, or "" when it does not.
 std::string Difference(const Cells& seen, const Cells& expected) {
-  for (int row = 1; row <= 25; ++row)
-    for (int column = 1; column <= 80; ++column) {
-      if (InDescription(column, row)) continue;
-      const size_t i = At(column, row);
-      if (seen[i] != expected[i] || seen[i + 1] != expected[i + 1])
-        return "column " + std::to_string(column) + ", row " + std::to_string(row);
-    }
-  return "";
+  pc::Frame want, got;
+  want.cells = expected;
+  got.cells = seen;
+  for (int column = kDescriptionLeft; column <= kDescriptionRight; ++column)
+    for (size_t b = 0; b < 2; ++b) got.cells[At(column, kBottomRow) + b] = want.cells[At(column, kBottomRow) + b];
+  const auto same = SameCells(want, got);
+  return same ? "" : same.message();
 }
 
 struct Heap {
@@ -285,20 +286,21 @@ struct Checker {
         for (size_t i = 0; i < ref.blocks.size(); ++i)
           if (SameBlock(block, ref.blocks[i], at)) item = static_cast<int>(i);
         if (item < 0) {
-          fault = when + "the menu at column " + std::to_string(left) + ", row " + std::to_string(top) +
-                  " does not look as it did";
+          fault = when + "the menu at " + testing_support::CellName(left, top) +
+                  " does not look as it did; against it with its first item highlighted, " +
+                  Difference(seen, MenuOver(ref.title, ref.blocks[0], at));
         } else if (const std::string d = Difference(seen, MenuOver(ref.title, block, at)); !d.empty()) {
-          fault = when + "the screen around the menu differs at " + d;
+          fault = when + "the screen around the menu differs: " + d;
         } else if (const Heap expected = HeapWithMenuAt(at); HeapOf(pc) != expected) {
           fault = when + "the heap holds " + std::to_string(HeapOf(pc).free) + " free bytes (largest block " +
                   std::to_string(HeapOf(pc).largest) + ") instead of " + std::to_string(expected.free) + " (" +
                   std::to_string(expected.largest) + ")";
         }
         ++checked;
-        if (!fault.empty()) fault += "\n" + Picture(pc, 1, 1, 80, 25);
         return fault.empty() ? item : -1;
       }
-    fault = when + "no main menu on the screen, and no exit confirmed\n" + Picture(pc, 1, 1, 80, 25);
+    fault = when + "no main menu on the screen, and no exit confirmed; against the menu where it first stood, " +
+            Difference(seen, MenuOver(ref.title, ref.blocks[0], first));
     return -1;
   }
 };

@@ -18,12 +18,14 @@
 #include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
 #include "support/sanitizers.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 
 namespace {
 
 using testing_support::FrameUnderPointer;
 using testing_support::Picture;
+using testing_support::SameCellsAndCursor;
 
 // The sanitized build runs the program some ten times slower; it gets a tenth of the cycles.
 constexpr int kScale = testing_support::kSanitized ? 10 : 1;
@@ -32,20 +34,6 @@ constexpr int kDialogCycles = 1'000 / kScale;  // each of the about box and the 
 // Virtual ms after a step: boxes hold the pressed button 100 ms before they go, and a click
 // is told from a double click after 100 ms.
 constexpr int64_t kStep = 60, kSlowStep = 250;
-
-// Cells and cursor, with the mouse pointer lifted off.
-std::string Seen(pc::Pc& pc) {
-  const pc::Frame f = FrameUnderPointer(pc);
-  return std::string(f.cells.begin(), f.cells.end()) + char(f.cursor.column) + char(f.cursor.row) +
-         char(f.cursor.hidden);
-}
-
-std::string WhereDiffers(const std::string& a, const std::string& b) {
-  size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  if (i >= 80 * 25 * 2) return "in the cursor";
-  return "first at column " + std::to_string(i / 2 % 80 + 1) + ", row " + std::to_string(i / 160 + 1);
-}
 
 std::vector<int> NumbersIn(const std::string& line) {
   std::vector<int> numbers;
@@ -79,9 +67,10 @@ class Soak {
   // highlighted, and the heap as it was when the menu first showed.
   void ExpectMenu(int item, int cycle) {
     s_.host.Call(at_, [this, item, cycle](pc::Pc& pc) {
-      const std::string seen = Seen(pc);
+      const pc::Frame seen = FrameUnderPointer(pc);
       const auto [reference, first] = menus_.try_emplace(item, seen);
-      if (!first && seen != reference->second) Fail(cycle, "the menu screen differs " + WhereDiffers(seen, reference->second));
+      if (const auto same = SameCellsAndCursor(reference->second, seen); !first && !same)
+        Fail(cycle, std::string("the menu screen differs: ") + same.message());
       const std::array<uint32_t, 2> heap = {pc.GetHeap().MemAvail(), pc.GetHeap().MaxAvail()};
       if (!heapAtMenu_) heapAtMenu_ = heap;
       if (heap != *heapAtMenu_)
@@ -128,7 +117,7 @@ class Soak {
 
   headless::Session& s_;
   int64_t at_ = 500;  // the menu is up by then
-  std::map<int, std::string> menus_;
+  std::map<int, pc::Frame> menus_;
   std::optional<std::array<uint32_t, 2>> heapAtMenu_;
   int draws_ = 0;
   std::array<int, 50> drawn_{};
@@ -147,7 +136,7 @@ TEST(Soak, ThousandsOfDrawsAndDialogsLeaveTheScreenAndTheHeapAsTheyWere) {
   TitleScreen();
   Random.Seed(20240601);
   QuitRequested = false;
-  const std::string title = Seen(s.pc);
+  const pc::Frame title = FrameUnderPointer(s.pc);
   const uint32_t heapBefore = s.pc.GetHeap().MemAvail();
 
   Soak soak(s);
@@ -193,7 +182,7 @@ TEST(Soak, ThousandsOfDrawsAndDialogsLeaveTheScreenAndTheHeapAsTheyWere) {
   EXPECT_EQ(dialogs, kDialogCycles);
   EXPECT_EQ(soak.menuPictures(), 3u);
   for (int number = 1; number <= 49; ++number) EXPECT_GT(soak.drawn()[static_cast<size_t>(number)], 0) << number;
-  EXPECT_EQ(Seen(s.pc), title);
+  EXPECT_TRUE(SameCellsAndCursor(title, FrameUnderPointer(s.pc)));
   EXPECT_EQ(s.pc.GetHeap().MemAvail(), heapBefore);
   QuitRequested = false;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/farewell.h"
 #include "app/flush_keyboard.h"
 #include "app/main_sequence.h"
@@ -8,13 +11,15 @@
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/screen/screen.h"
 
 namespace {
 
-using testing_support::Attributes;
-using testing_support::Picture;
+using testing_support::AttributesAre;
+using testing_support::Lines;
+using testing_support::PictureIs;
 
 TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
   for (int keys : {0, 1, 10}) {
@@ -37,17 +42,16 @@ TEST(Farewell, LeavesTheTwoLinesAndTheUnderlineCursor) {
   const pc::Frame f = s.pc.MakeFrame();
   const std::string first = "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.";
   const std::string second = "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud";
-  EXPECT_EQ(Picture(f, 1, 1, 80, 2),
-            first + std::string(80 - first.size(), ' ') + "\n" + second + std::string(10, ' ') + "\n");
-  EXPECT_EQ(Attributes(f, 1, 1, 1, 2), "0E\n07\n");
-  EXPECT_EQ(Attributes(f, static_cast<int>(first.size()), 1, static_cast<int>(first.size()) + 1, 1), "0E07\n");
-  for (int row = 3; row <= 25; ++row) EXPECT_EQ(Picture(f, 1, row, 80, row), std::string(80, ' ') + "\n");
+  EXPECT_TRUE(PictureIs(f, 1, 1, 80, 2,
+                        first + std::string(80 - first.size(), ' ') + "\n" + second + std::string(10, ' ') + "\n"));
+  EXPECT_TRUE(AttributesAre(f, 1, 1, 1, 2, "0E\n07\n"));
+  EXPECT_TRUE(AttributesAre(f, static_cast<int>(first.size()), 1, static_cast<int>(first.size()) + 1, 1, "0E07\n"));
+  EXPECT_TRUE(PictureIs(f, 1, 3, 80, 25, Lines(std::vector<std::string>(23, std::string(80, ' ')))));
   EXPECT_EQ(f.cursor.column, 0);
   EXPECT_EQ(f.cursor.row, 3);
   EXPECT_FALSE(f.cursor.hidden);
   EXPECT_EQ(f.cursor.start, 13);
   EXPECT_EQ(f.cursor.end, 14);
-  EXPECT_EQ(second.size(), 70u);
 }
 
 TEST(MainSequence, SeedsTheGeneratorFromTheTimeOfDay) {

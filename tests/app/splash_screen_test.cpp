@@ -15,14 +15,17 @@
 #include "music/song_record.h"
 #include "pc/bios_keys.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/screen/screen.h"
 
 namespace {
 
-using testing_support::AttributeLetters;
+using testing_support::AttributeLettersAre;
 using testing_support::GlyphPicture;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
+using testing_support::SameCells;
 
 // A short tune in the built-in song's form, 36 ms a pass: a tone, a rest, another tone.
 std::vector<uint8_t> ShortSong() {
@@ -98,8 +101,7 @@ struct SplashRun {
   SplashRun() {
     StartUp();
     TitleScreen();
-    titlePicture = GlyphPicture(s.pc, 1, 1, 80, 24);
-    titleAttributes = AttributeLetters(s.pc, 1, 1, 80, 24, kLegend);
+    title = s.pc.MakeFrame();
     dac = s.pc.Video().Dac();
     s.host.SetSettleTime(1'000);
   }
@@ -114,33 +116,30 @@ struct SplashRun {
 
   headless::Session s;
   std::vector<uint8_t> song = ShortSong();
-  std::string titlePicture, titleAttributes;
+  pc::Frame title;
   std::array<uint8_t, 256 * 3> dac{};
 };
 
 TEST(SplashScreen, ShowsTheWindowAndTheStatusWhileTheTunePlays) {
   SplashRun t;
-  std::string window, attributes, status, statusAttributes, underShadow;
+  pc::Frame shown;
   t.s.host.MouseMove(40, 80, 2);  // the pointer, which the window shows, out of the pictures
   bool writingAreaIsTheInterior = false;
   t.s.host.Call(50, [&](pc::Pc& pc) {
-    window = GlyphPicture(pc, 20, 4, 60, 17);
-    attributes = AttributeLetters(pc, 20, 4, 62, 18, kLegend);
-    status = GlyphPicture(pc, 1, 25, 80, 25);
-    statusAttributes = AttributeLetters(pc, 1, 25, 80, 25, kLegend);
-    underShadow = GlyphPicture(pc, 61, 5, 62, 17) + GlyphPicture(pc, 22, 18, 62, 18);
+    shown = pc.MakeFrame();
     uint8_t l = 0, top = 0, r = 0, b = 0;
     MainScreen.GetWritingArea(l, top, r, b);
     writingAreaIsTheInterior = MainScreen.WritingAreaActive() && l == 21 && top == 5 && r == 59 && b == 16;
   });
   t.s.host.Key(60, "Enter");
-  const std::string titleUnderShadow = GlyphPicture(t.s.pc, 61, 5, 62, 17) + GlyphPicture(t.s.pc, 22, 18, 62, 18);
   ASSERT_FALSE(t.Run().stalled);
-  EXPECT_EQ(window, kWindow);
-  EXPECT_EQ(attributes, kWindowAttributes);
-  EXPECT_EQ(underShadow, titleUnderShadow);  // the shadow only darkens
-  EXPECT_EQ(status, StatusRow("Music: ON "));
-  EXPECT_EQ(statusAttributes, kStatusAttributes);
+  EXPECT_TRUE(GlyphPictureIs(shown, 20, 4, 60, 17, kWindow));
+  EXPECT_TRUE(AttributeLettersAre(shown, 20, 4, 62, 18, kLegend, kWindowAttributes));
+  // The shadow only darkens.
+  EXPECT_TRUE(GlyphPictureIs(shown, 61, 5, 62, 17, GlyphPicture(t.title, 61, 5, 62, 17)));
+  EXPECT_TRUE(GlyphPictureIs(shown, 22, 18, 62, 18, GlyphPicture(t.title, 22, 18, 62, 18)));
+  EXPECT_TRUE(GlyphPictureIs(shown, 1, 25, 80, 25, StatusRow("Music: ON ")));
+  EXPECT_TRUE(AttributeLettersAre(shown, 1, 25, 80, 25, kLegend, kStatusAttributes));
   EXPECT_TRUE(writingAreaIsTheInterior);
 }
 
@@ -148,10 +147,9 @@ TEST(SplashScreen, LeavesTheTitleScreenWithTheStatusAddedAndTheColoursWhole) {
   SplashRun t;
   t.s.host.Key(60, "Enter");
   ASSERT_FALSE(t.Run().stalled);
-  EXPECT_EQ(GlyphPicture(t.s.pc, 1, 1, 80, 24), t.titlePicture);
-  EXPECT_EQ(AttributeLetters(t.s.pc, 1, 1, 80, 24, kLegend), t.titleAttributes);
-  EXPECT_EQ(GlyphPicture(t.s.pc, 1, 25, 80, 25), StatusRow("Music: ON "));
-  EXPECT_EQ(AttributeLetters(t.s.pc, 1, 25, 80, 25, kLegend), kStatusAttributes);
+  EXPECT_TRUE(SameCells(t.title, t.s.pc.MakeFrame(), 1, 1, 80, 24));
+  EXPECT_TRUE(GlyphPictureIs(t.s.pc, 1, 25, 80, 25, StatusRow("Music: ON ")));
+  EXPECT_TRUE(AttributeLettersAre(t.s.pc, 1, 25, 80, 25, kLegend, kStatusAttributes));
   EXPECT_EQ(t.s.pc.Video().Dac(), t.dac);
   EXPECT_FALSE(MainScreen.WritingAreaActive());
   EXPECT_TRUE(t.s.pc.MakeFrame().cursor.hidden);
@@ -225,11 +223,11 @@ TEST(SplashScreen, FadesToBlackRemovesTheWindowInTheDarkAndFadesBackIn) {
 TEST(SplashScreen, WithTheMusicOffTheStatusSaysSoAndAKeyEndsItInSilence) {
   SplashRun t;
   MusicOn = false;
-  std::string status;
-  t.s.host.Call(20, [&](pc::Pc& pc) { status = GlyphPicture(pc, 1, 25, 80, 25); });
+  pc::Frame shown;
+  t.s.host.Call(20, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
   t.s.host.Key(200, "x");
   ASSERT_FALSE(t.Run().stalled);
-  EXPECT_EQ(status, StatusRow("Music: OFF"));
+  EXPECT_TRUE(GlyphPictureIs(shown, 1, 25, 80, 25, StatusRow("Music: OFF")));
   EXPECT_TRUE(t.s.host.SpeakerEvents().empty());
   EXPECT_EQ(t.s.pc.Now(), 200'000 + kFadesUs);
 }

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "host/headless/session.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/frames/frames.h"
 #include "ui/input/mouse_input.h"
@@ -16,7 +17,8 @@
 namespace {
 
 using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 
 const std::map<uint8_t, char> kLegend = {{114, 'g'}, {112, 'b'}, {42, 'P'}, {116, 'r'}};
@@ -66,8 +68,8 @@ TEST(TitleScreen, DrawsTheWholeScreenAndHidesTheCursor) {
   MusicOn = false;
   QuitRequested = true;
   TitleScreen();
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 1, 80, 25), ExpectedPicture());
-  EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 80, 25, kLegend), ExpectedAttributes());
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 80, 25, ExpectedPicture()));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 80, 25, kLegend, ExpectedAttributes()));
   EXPECT_TRUE(s.pc.MakeFrame().cursor.hidden);
   EXPECT_TRUE(MusicOn);
   EXPECT_FALSE(QuitRequested);
@@ -108,12 +110,12 @@ TEST(TitleScreen, AMonochromeDisplayGetsTheSameCells) {
   headless::Session s(config);
   StartUp();
   TitleScreen();
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 1, 80, 1), Lines({std::string(24, ' ') + "Numora Lite - Megabloom Edition" +
-                                                    std::string(25, ' ')}));
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 8, 80, 8), Lines({"▒▒  " + kLogo[2] + "    ▒▒"}));
-  EXPECT_EQ(AttributeLetters(s.pc, 1, 8, 80, 8, kLegend), Lines({"gg" + std::string(76, 'P') + "gg"}));
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 25, 20, 25), " Numora Lite 1.0  │ \n");
-  EXPECT_EQ(AttributeLetters(s.pc, 1, 25, 20, 25, kLegend), "b" + std::string(15, 'r') + "bbbb\n");
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 80, 1, Lines({std::string(24, ' ') + "Numora Lite - Megabloom Edition" +
+                                                         std::string(25, ' ')})));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 8, 80, 8, Lines({"▒▒  " + kLogo[2] + "    ▒▒"})));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 8, 80, 8, kLegend, Lines({"gg" + std::string(76, 'P') + "gg"})));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 25, 20, 25, " Numora Lite 1.0  │ \n"));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 25, 20, 25, kLegend, "b" + std::string(15, 'r') + "bbbb\n"));
   EXPECT_TRUE(s.pc.MakeFrame().cursor.hidden);
 }
 
@@ -128,8 +130,8 @@ TEST(TitleScreen, TheMousePointerSurvivesTheDrawing) {
   EXPECT_EQ(s.pc.Now(), 0);
   EXPECT_NE(AttributeLetters(s.pc, 41, 13, 41, 13, kLegend), "g\n");  // the pointer, where it starts
   MouseInput.Hide();
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 1, 80, 25), ExpectedPicture());
-  EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 80, 25, kLegend), ExpectedAttributes());
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 80, 25, ExpectedPicture()));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 80, 25, kLegend, ExpectedAttributes()));
 }
 
 }  // namespace

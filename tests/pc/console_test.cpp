@@ -2,13 +2,14 @@
 
 #include "host/headless/session.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 
 namespace {
 
-using testing_support::Attributes;
+using testing_support::AttributesAre;
 using testing_support::Lines;
-using testing_support::Picture;
+using testing_support::PictureIs;
 
 TEST(Console, ColoursFollowTheRunTimesBitRules) {
   headless::Session s;
@@ -48,12 +49,12 @@ TEST(Console, WritingWrapsInsideTheWindowAndScrollsIt) {
   rt::TextBackground(1);
   rt::ClrScr();
   rt::Write("abcdef");
-  EXPECT_EQ(Picture(s.pc, 2, 1, 7, 3), Lines({"      ", " abcd ", " ef   "}));
+  EXPECT_TRUE(PictureIs(s.pc, 2, 1, 7, 3, Lines({"      ", " abcd ", " ef   "})));
   rt::Write("ghij");  // filling the last cell scrolls the window at once
-  EXPECT_EQ(Picture(s.pc, 2, 1, 7, 3), Lines({"      ", " efgh ", " ij   "}));
-  EXPECT_EQ(Attributes(s.pc, 3, 3, 6, 3), "17171717\n");
+  EXPECT_TRUE(PictureIs(s.pc, 2, 1, 7, 3, Lines({"      ", " efgh ", " ij   "})));
+  EXPECT_TRUE(AttributesAre(s.pc, 3, 3, 6, 3, "17171717\n"));
   rt::WriteLn("\bk");
-  EXPECT_EQ(Picture(s.pc, 3, 2, 6, 3), Lines({"ik  ", "    "}));
+  EXPECT_TRUE(PictureIs(s.pc, 3, 2, 6, 3, Lines({"ik  ", "    "})));
   EXPECT_EQ(rt::WhereX(), 1);
   EXPECT_EQ(rt::WhereY(), 2);
 }
@@ -63,7 +64,7 @@ TEST(Console, WrittenTextAlsoReachesStandardOutput) {
   s.pc.GetConsole().Start();
   rt::WriteLn("Loading...");
   EXPECT_EQ(s.host.Output(), "Loading...\r\n");
-  EXPECT_EQ(Picture(s.pc, 1, 1, 10, 1), "Loading...\n");
+  EXPECT_TRUE(PictureIs(s.pc, 1, 1, 10, 1, "Loading...\n"));
 }
 
 TEST(Console, CtrlBreakEndsTheProgramOnlyWhileCheckingIsOn) {

@@ -1,6 +1,7 @@
 #pragma once
 // Screen regions as text pictures: one line per row, characters as they stand (code page
-// 437 bytes, with '.' for character 0), and attribute maps as two hex digits per cell.
+// 437 bytes, with '.' for character 0), and attribute maps as two hex digits per cell. To check
+// one against the expected text, screen_compare.h names the cell that differs.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "host/common/cp437.h"
 #include "support/terminal_model.h"
 #include "support/vga_frame.h"
+#include "support/screen_compare.h"
 
 namespace term {
 namespace {
@@ -21,10 +24,27 @@ using testing::VgaFrame;
 
 constexpr std::string_view kRepaintStart = "\x1b[?7l\x1b[0m\x1b[2J";
 
-// What a person sees in the model equals the frame: every cell, the blank margins, the cursor.
-void ExpectShows(const TerminalModel& model, const pc::Frame& frame, host::ColourDepth depth) {
+std::string Name(const std::optional<host::TerminalColour>& colour) {
+  if (!colour) return "the terminal's default";
+  char text[16];
+  switch (colour->kind) {
+    case host::TerminalColour::Kind::kAnsi: std::snprintf(text, sizeof text, "ANSI %d", colour->index); break;
+    case host::TerminalColour::Kind::kIndexed: std::snprintf(text, sizeof text, "index %d", colour->index); break;
+    case host::TerminalColour::Kind::kDirect:
+      std::snprintf(text, sizeof text, "#%02X%02X%02X", colour->rgb.r, colour->rgb.g, colour->rgb.b);
+      break;
+  }
+  return text;
+}
+
+std::string Name(bool on) { return on ? "on" : "off"; }
+
+// What a person sees in the model is the frame: every cell, the blank margins, the cursor.
+// Cells are named as on the PC's screen; the margins by the terminal's own cells.
+::testing::AssertionResult Shows(const TerminalModel& model, const pc::Frame& frame, host::ColourDepth depth) {
+  using testing_support::CellDifference;
   const ScreenPlacement at = PlaceScreen({model.columns(), model.rows()}, frame.columns, frame.rows);
-  ASSERT_TRUE(at.fits);
+  if (!at.fits) return ::testing::AssertionFailure() << "the screen does not fit the terminal";
   struct Expected {
     host::CellLook look;
     host::TerminalColour foreground, background;
@@ -34,39 +54,75 @@ void ExpectShows(const TerminalModel& model, const pc::Frame& frame, host::Colou
     const host::CellLook look = host::LookOfAttribute(frame, static_cast<uint8_t>(a));
     byAttribute.push_back({look, host::ToTerminalColour(look.foreground, depth), host::ToTerminalColour(look.background, depth)});
   }
-  int mismatches = 0;
-  for (int row = 0; row < model.rows(); ++row) {
+  for (int row = 0; row < model.rows(); ++row)
     for (int column = 0; column < model.columns(); ++column) {
       const testing::ModelCell& shown = model.At(column, row);
       const int c = column - at.originColumn, r = row - at.originRow;
-      if (c < 0 || r < 0 || c >= frame.columns || r >= frame.rows) {
-        if (shown.glyph != " " || shown.background) ++mismatches;
-        continue;
-      }
+      if (c >= 0 && r >= 0 && c < frame.columns && r < frame.rows) continue;
+      if (shown.glyph != " " || shown.background)
+        return ::testing::AssertionFailure() << "terminal " << testing_support::CellName(column + 1, row + 1)
+                                             << ", beside the screen: '" << shown.glyph << "' on "
+                                             << Name(shown.background) << " where a blank was expected";
+    }
+  testing_support::CellTexts expectedGlyphs, shownGlyphs;
+  std::string first;
+  int firstColumn = 0, firstRow = 0, differing = 0;
+  for (int r = 0; r < frame.rows; ++r) {
+    expectedGlyphs.rows.emplace_back();
+    shownGlyphs.rows.emplace_back();
+    for (int c = 0; c < frame.columns; ++c) {
+      const testing::ModelCell& shown = model.At(at.originColumn + c, at.originRow + r);
       const uint8_t character = frame.Char(c, r);
       const Expected& expected = byAttribute[frame.Attr(c, r)];
       const host::CellLook& look = expected.look;
       // 00h and FFh look like a space, and show as one; without an underline their foreground is unseen.
       const bool space = character == 0 || character == ' ' || character == 0xFF;
       const bool blank = space && !look.underline;
-      const bool ok = shown.glyph == (space ? " " : std::string(host::Cp437ToUtf8(character))) &&
-                      shown.background == expected.background &&
-                      shown.underline == look.underline &&
-                      (blank || (shown.foreground == expected.foreground &&
-                                 shown.bold == look.bold && shown.blink == look.blink));
-      if (!ok && ++mismatches <= 5) {
-        ADD_FAILURE() << "cell " << c << "," << r << " shows '" << shown.glyph << "' for character " << int{character}
-                      << " attribute " << int{frame.Attr(c, r)};
-      }
+      const std::string glyph = space ? " " : std::string(host::Cp437ToUtf8(character));
+      expectedGlyphs.rows.back().push_back(glyph);
+      shownGlyphs.rows.back().push_back(shown.glyph);
+      std::string difference;
+      if (shown.glyph != glyph)
+        difference = CellDifference(c + 1, r + 1, "glyph", "'" + shown.glyph + "'", "'" + glyph + "'");
+      else if (shown.background != expected.background)
+        difference = CellDifference(c + 1, r + 1, "background", Name(shown.background), Name(expected.background));
+      else if (shown.underline != look.underline)
+        difference = CellDifference(c + 1, r + 1, "underline", Name(shown.underline), Name(look.underline));
+      else if (!blank && shown.foreground != expected.foreground)
+        difference = CellDifference(c + 1, r + 1, "foreground", Name(shown.foreground), Name(expected.foreground));
+      else if (!blank && shown.bold != look.bold)
+        difference = CellDifference(c + 1, r + 1, "bold", Name(shown.bold), Name(look.bold));
+      else if (!blank && shown.blink != look.blink)
+        difference = CellDifference(c + 1, r + 1, "blink", Name(shown.blink), Name(look.blink));
+      if (difference.empty() || differing++ > 0) continue;
+      first = difference + ", for character " + testing_support::CharacterName(character) + " in attribute " +
+              testing_support::AttributeName(frame.Attr(c, r));
+      firstColumn = c + 1;
+      firstRow = r + 1;
     }
   }
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_EQ(model.cursorVisible(), CursorShows(frame));
+  if (differing > 0)
+    return ::testing::AssertionFailure() << first
+                                         << (differing > 1 ? " (" + std::to_string(differing) + " cells differ)" : "")
+                                         << "\n"
+                                         << testing_support::Neighbourhood(expectedGlyphs, shownGlyphs, firstColumn,
+                                                                           firstRow);
+  pc::CursorState shownCursor = frame.cursor;
+  shownCursor.hidden = !model.cursorVisible();
   if (CursorShows(frame)) {
-    EXPECT_EQ(model.cursorColumn(), at.originColumn + frame.cursor.column);
-    EXPECT_EQ(model.cursorRow(), at.originRow + frame.cursor.row);
-    EXPECT_EQ(model.cursorStyle(), ShapeOfCursor(frame.cursor) == CursorShape::kBlock ? 1 : 3);
+    shownCursor.column = static_cast<uint8_t>(model.cursorColumn() - at.originColumn);
+    shownCursor.row = static_cast<uint8_t>(model.cursorRow() - at.originRow);
   }
+  pc::CursorState wanted = frame.cursor;
+  wanted.hidden = !CursorShows(frame);
+  if (auto cursor = testing_support::SameCursor(wanted, shownCursor); !cursor) return cursor;
+  if (CursorShows(frame)) {
+    const int style = ShapeOfCursor(frame.cursor) == CursorShape::kBlock ? 1 : 3;
+    if (model.cursorStyle() != style)
+      return ::testing::AssertionFailure() << "cursor: style " << model.cursorStyle() << " where " << style
+                                           << " was expected";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 TEST(Renderer, FirstFrameClearsAndDrawsEverything) {
@@ -80,7 +136,7 @@ TEST(Renderer, FirstFrameClearsAndDrawsEverything) {
     EXPECT_EQ(update.bytes.substr(0, kRepaintStart.size()), kRepaintStart);
     TerminalModel model(80, 25);
     model.Apply(update.bytes);
-    ExpectShows(model, frame, depth);
+    EXPECT_TRUE(Shows(model, frame, depth));
   }
 }
 
@@ -133,7 +189,7 @@ TEST(Renderer, CentresTheScreenInALargerTerminal) {
   EXPECT_NE(update.bytes.find("\x1b[3;11H"), std::string::npos);  // the first cell goes to origin 10,2
   TerminalModel model(101, 30);
   model.Apply(update.bytes);
-  ExpectShows(model, frame, host::ColourDepth::kTrueColour);
+  EXPECT_TRUE(Shows(model, frame, host::ColourDepth::kTrueColour));
   EXPECT_EQ(model.At(10, 2).glyph, "A");
   EXPECT_EQ(model.At(89, 26).glyph, "Z");
 }
@@ -159,7 +215,7 @@ TEST(Renderer, TooSmallTerminalShowsTheSizeNeededUntilItGrows) {
   EXPECT_EQ(update.bytes.substr(0, kRepaintStart.size()), kRepaintStart);
   TerminalModel grown(80, 25);
   grown.Apply(update.bytes);
-  ExpectShows(grown, frame, host::ColourDepth::kTrueColour);
+  EXPECT_TRUE(Shows(grown, frame, host::ColourDepth::kTrueColour));
 
   // A notice wider than the terminal is cut, never wrapped.
   update = RenderUpdate(std::nullopt, frame, {20, 5}, host::ColourDepth::kTrueColour);
@@ -220,7 +276,7 @@ TEST(Renderer, MonochromeUsesBoldUnderlineAndBlink) {
   for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kAnsi16}) {
     TerminalModel model(80, 25);
     model.Apply(RenderUpdate(std::nullopt, frame, {80, 25}, depth).bytes);
-    ExpectShows(model, frame, depth);
+    EXPECT_TRUE(Shows(model, frame, depth));
     EXPECT_TRUE(model.At(0, 0).underline);
     EXPECT_TRUE(model.At(1, 0).bold);
     EXPECT_TRUE(model.At(2, 0).blink);
@@ -279,8 +335,7 @@ TEST(Renderer, SuccessiveUpdatesKeepTheTerminalEqualToTheFrame) {
         SCOPED_TRACE("depth " + std::to_string(static_cast<int>(depth)) + ", terminal " +
                      std::to_string(size.columns) + "x" + std::to_string(size.rows) + ", round " +
                      std::to_string(round));
-        ExpectShows(model, frame, depth);
-        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(Shows(model, frame, depth));
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vterm.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <random>
@@ -11,6 +12,7 @@
 #include "host/terminal/renderer.h"
 #include "host/common/shown_cells.h"
 #include "pc/frame.h"
+#include "support/screen_compare.h"
 
 namespace {
 
@@ -73,25 +75,72 @@ bool SameColour(const Emulator& e, VTermColor seen, const host::TerminalColour& 
   return VTERM_COLOR_IS_INDEXED(&seen) && seen.indexed.idx == wanted.index;
 }
 
-// Every cell as the PC shows it; returns the first difference, or an empty string.
-std::string Compare(const Emulator& e, const pc::Frame& frame, host::ColourDepth depth, int originRow, int originColumn) {
+std::string Name(const Emulator& e, VTermColor colour) {
+  char text[16];
+  if (VTERM_COLOR_IS_INDEXED(&colour)) {
+    std::snprintf(text, sizeof text, "index %d", colour.indexed.idx);
+  } else {
+    vterm_screen_convert_color_to_rgb(e.screen, &colour);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.rgb.red, colour.rgb.green, colour.rgb.blue);
+  }
+  return text;
+}
+
+std::string Name(const host::TerminalColour& colour) {
+  char text[16];
+  if (colour.kind == host::TerminalColour::Kind::kDirect)
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.rgb.r, colour.rgb.g, colour.rgb.b);
+  else
+    std::snprintf(text, sizeof text, "index %d", colour.index);
+  return text;
+}
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Every cell as the PC shows it; the first difference is named by the PC's cell.
+::testing::AssertionResult Shows(const Emulator& e, const pc::Frame& frame, host::ColourDepth depth, int originRow,
+                                 int originColumn) {
+  using testing_support::CellDifference;
   const auto cells = host::ShowFrame(frame, depth);
+  const auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
   for (int row = 0; row < frame.rows; ++row)
     for (int column = 0; column < frame.columns; ++column) {
       const host::ShownCell& want = cells[static_cast<size_t>(row * frame.columns + column)];
       const VTermScreenCell got = e.Cell(row + originRow, column + originColumn);
       const char32_t glyph = host::IsBlank(want) ? U' ' : host::Cp437ToUnicode(want.character);
       const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
-      const std::string where = " at row " + std::to_string(row + 1) + " column " + std::to_string(column + 1);
-      if (shown != glyph) return "character" + where;
-      if (!SameColour(e, got.bg, want.style.background)) return "background" + where;
-      if (static_cast<bool>(got.attrs.underline) != want.style.underline) return "underline" + where;
-      if (host::IsBlank(want)) continue;
-      if (!SameColour(e, got.fg, want.style.foreground)) return "foreground" + where;
-      if (static_cast<bool>(got.attrs.bold) != want.style.bold) return "bold" + where;
-      if (static_cast<bool>(got.attrs.blink) != want.style.blink) return "blink" + where;
+      const int c = column + 1, r = row + 1;
+      std::string difference;
+      if (shown != glyph)
+        difference = CellDifference(c, r, "glyph", "'" + Utf8(shown) + "'", "'" + Utf8(glyph) + "'");
+      else if (!SameColour(e, got.bg, want.style.background))
+        difference = CellDifference(c, r, "background", Name(e, got.bg), Name(want.style.background));
+      else if (static_cast<bool>(got.attrs.underline) != want.style.underline)
+        difference = CellDifference(c, r, "underline", onOff(got.attrs.underline), onOff(want.style.underline));
+      else if (host::IsBlank(want))
+        continue;
+      else if (!SameColour(e, got.fg, want.style.foreground))
+        difference = CellDifference(c, r, "foreground", Name(e, got.fg), Name(want.style.foreground));
+      else if (static_cast<bool>(got.attrs.bold) != want.style.bold)
+        difference = CellDifference(c, r, "bold", onOff(got.attrs.bold), onOff(want.style.bold));
+      else if (static_cast<bool>(got.attrs.blink) != want.style.blink)
+        difference = CellDifference(c, r, "blink", onOff(got.attrs.blink), onOff(want.style.blink));
+      if (!difference.empty()) return ::testing::AssertionFailure() << difference;
     }
-  return {};
+  return ::testing::AssertionSuccess();
 }
 
 TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
@@ -101,7 +150,7 @@ TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
       Emulator e(25, 80);
       const pc::Frame f = PatternFrame(mono);
       e.Feed(term::RenderUpdate(std::nullopt, f, {80, 25}, depth).bytes);
-      EXPECT_EQ(Compare(e, f, depth, 0, 0), "");
+      EXPECT_TRUE(Shows(e, f, depth, 0, 0));
       VTermPos cursor;
       vterm_state_get_cursorpos(vterm_obtain_state(e.vt), &cursor);
       EXPECT_EQ(cursor.row, 5);
@@ -126,7 +175,7 @@ TEST(RendererInAnEmulator, UpdatesKeepTheEmulatorInStepWithThePc) {
       auto update = term::RenderUpdate(presented, f, {100, 30}, depth);
       presented = update.presented;
       e.Feed(update.bytes);
-      ASSERT_EQ(Compare(e, f, depth, 2, 10), "") << "step " << step << " depth " << static_cast<int>(depth);
+      ASSERT_TRUE(Shows(e, f, depth, 2, 10)) << "step " << step << " depth " << static_cast<int>(depth);
       EXPECT_EQ(e.cursorVisible, !f.cursor.hidden);
     }
   }

@@ -9,6 +9,7 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/dialog_script.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/boxes/box_layout.h"
 #include "ui/boxes/message_box.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::Attributes;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
-using testing_support::Picture;
+using testing_support::SameScreen;
+using testing_support::ScreenState;
+using testing_support::StateOf;
 
 TEST(BoxLayout, CentresTheFramedBoxALittleLeftOfAndAboveTheMiddleAndKeepsItOnTheScreen) {
   struct Case {
@@ -64,16 +66,13 @@ struct BoxBench {
   // Runs `program` on the script given so far, which it should not outlast.
   headless::RunResult Run(const std::function<void()>& program) { return s.Run(program); }
 
-  // The region's glyphs, and its attribute letters when a legend is given, as they are at `atMs`.
-  void Capture(int64_t atMs, int left, int top, int right, int bottom, const std::map<uint8_t, char>& legend = {}) {
-    s.host.Call(atMs, [=, this](pc::Pc& pc) {
-      captured = GlyphPicture(pc, left, top, right, bottom);
-      if (!legend.empty()) captured += AttributeLetters(pc, left, top, right, bottom, legend);
-    });
+  // The screen as it is at `atMs`.
+  void Capture(int64_t atMs) {
+    s.host.Call(atMs, [this](pc::Pc& pc) { captured = pc.MakeFrame(); });
   }
 
   headless::Session s;
-  std::string captured;
+  pc::Frame captured;
 };
 
 // Default look: border 76, body 79, caption 78, close box 67; buttons 32, 46, 47, 46.
@@ -83,7 +82,7 @@ const std::map<uint8_t, char> kLook = {{0x07, '.'}, {76, 'b'}, {79, ' '}, {78, '
 TEST(MessageBox, ShowsItsLinesAboveAFocusedOkButtonInACentredWindow) {
   BoxBench bench;
   MessageBox box;
-  bench.Capture(500, 30, 7, 51, 17, kLook);
+  bench.Capture(500);
   bench.s.host.Key(1000, "Enter");
   EXPECT_FALSE(bench.Run([&] {
                       box.Create(1, " Note ");
@@ -93,7 +92,7 @@ TEST(MessageBox, ShowsItsLinesAboveAFocusedOkButtonInACentredWindow) {
                     }).stalled);
   // The title asks for an interior of 16; centred, plain and right-set lines; the face a little
   // right of the middle.
-  EXPECT_EQ(bench.captured, Lines({
+  EXPECT_TRUE(GlyphPictureIs(bench.captured, 30, 7, 51, 17, Lines({
                                 "......................",
                                 ".┌─[■]─ Note ─────┐...",
                                 ".│                │...",
@@ -105,7 +104,8 @@ TEST(MessageBox, ShowsItsLinesAboveAFocusedOkButtonInACentredWindow) {
                                 ".│     ▀▀▀▀▀▀     │...",
                                 ".└────────────────┘...",
                                 "......................",
-                            }) + Lines({
+                            })));
+  EXPECT_TRUE(AttributeLettersAre(bench.captured, 30, 7, 51, 17, kLook, Lines({
                                 "......................",
                                 ".bbbxbbccccccbbbbbb...",
                                 ".b                b...",
@@ -117,7 +117,7 @@ TEST(MessageBox, ShowsItsLinesAboveAFocusedOkButtonInACentredWindow) {
                                 ".b     ssssss     b...",
                                 ".bbbbbbbbbbbbbbbbbb...",
                                 "......................",
-                            }));
+                            })));
 }
 
 // The note box of these tests: frame columns 31 to 48, rows 8 to 16, close box at column 34;
@@ -154,7 +154,7 @@ TEST(MessageBox, ALineWiderThanTheScreenGivesAnInteriorOf76AndIsCutAtItsLastColu
   BoxBench bench;
   std::string digits;
   for (int i = 0; i < 9; ++i) digits += "0123456789";
-  bench.Capture(500, 1, 11, 80, 11);
+  bench.Capture(500);
   bench.s.host.Key(1000, "Enter");
   EXPECT_FALSE(bench.Run([&] {
                       MessageBox box;
@@ -163,7 +163,7 @@ TEST(MessageBox, ALineWiderThanTheScreenGivesAnInteriorOf76AndIsCutAtItsLastColu
                       box.Run();
                       box.Destroy();
                     }).stalled);
-  EXPECT_EQ(bench.captured.substr(0, bench.captured.find('\n')), "│" + digits.substr(0, 76) + "│..");
+  EXPECT_TRUE(GlyphPictureIs(bench.captured, 1, 11, 80, 11, "│" + digits.substr(0, 76) + "│..\n"));
 }
 
 // The ask box of these tests: frame columns 19 to 60, rows 9 to 15, close box at column 22;
@@ -256,7 +256,7 @@ TEST(PromptBox, SpreadsItsButtonsOverTheWidthAndTakesAThirdOneOnly) {
   };
   for (const Case& c : cases) {
     BoxBench bench;
-    bench.Capture(500, 20, 12, 59, 13);
+    bench.Capture(500);
     bench.s.host.Key(1000, "Esc");
     EXPECT_FALSE(bench.Run([&] {
                         PromptBox box;
@@ -266,46 +266,25 @@ TEST(PromptBox, SpreadsItsButtonsOverTheWidthAndTakesAThirdOneOnly) {
                         box.Run();
                         box.Destroy();
                       }).stalled);
-    EXPECT_EQ(bench.captured, Lines(c.buttonRows));
+    EXPECT_TRUE(GlyphPictureIs(bench.captured, 20, 12, 59, 13, Lines(c.buttonRows)));
   }
 }
 
-// Everything a box must give back: the cells (taken with the pointer out of the way, since
-// clicks move it), the cursor, the writing area, the pointer and the heap.
+// Everything a box must give back: the screen as SameScreen compares it (cells taken with the
+// pointer out of the way, since clicks move it; cursor; writing area; pointer) and the heap.
 struct Surroundings {
-  std::string cells;
-  int cursorColumn, cursorRow, cursorStart, cursorEnd;
-  bool cursorHidden;
-  std::vector<int> writingArea;
-  bool pointerVisible;
+  ScreenState screen;
   uint32_t freeBytes;
-  bool operator==(const Surroundings&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Surroundings& s) {
-  return out << "cursor " << s.cursorColumn << "," << s.cursorRow << " lines " << s.cursorStart << "-" << s.cursorEnd
-             << (s.cursorHidden ? " hidden" : "") << " area " << ::testing::PrintToString(s.writingArea)
-             << (s.pointerVisible ? " pointer shown" : " pointer hidden") << " free " << s.freeBytes << "\n"
-             << s.cells;
-}
+Surroundings Take(pc::Pc& pc) { return {StateOf(pc), rt::MemAvail()}; }
 
-Surroundings Take(pc::Pc& pc) {
-  const bool pointer = MouseInput.Visible();
-  MouseInput.Hide();
-  const pc::Frame frame = pc.MakeFrame();
-  uint8_t l = 0, t = 0, r = 0, b = 0;
-  MainScreen.GetWritingArea(l, t, r, b);
-  Surroundings taken{Picture(frame, 1, 1, 80, 25) + Attributes(frame, 1, 1, 80, 25),
-                     frame.cursor.column,
-                     frame.cursor.row,
-                     frame.cursor.start,
-                     frame.cursor.end,
-                     frame.cursor.hidden,
-                     {l, t, r, b, MainScreen.WritingAreaActive() ? 1 : 0},
-                     pointer,
-                     rt::MemAvail()};
-  if (pointer) MouseInput.Show();
-  return taken;
+::testing::AssertionResult SameSurroundings(const Surroundings& expected, const Surroundings& actual) {
+  if (auto same = SameScreen(expected.screen, actual.screen); !same) return same;
+  if (actual.freeBytes != expected.freeBytes)
+    return ::testing::AssertionFailure() << "heap: " << actual.freeBytes << " bytes free where "
+                                         << expected.freeBytes << " were expected";
+  return ::testing::AssertionSuccess();
 }
 
 // A screen of rows in different colours, a cursor of its own and, as asked, a writing area and
@@ -340,7 +319,7 @@ TEST(BoxesRestore, EveryWayOutOfABoxLeavesTheScreenCursorWritingAreaPointerAndHe
                                           << (areaInForce ? ", writing area in force" : ""));
         testing_support::ScriptSteps(bench.s.host, way.script);
         EXPECT_FALSE(bench.Run(RunNoteBox).stalled);
-        EXPECT_EQ(Take(bench.s.pc), before);
+        EXPECT_TRUE(SameSurroundings(before, Take(bench.s.pc)));
       }
     }
   }
@@ -356,7 +335,7 @@ TEST(BoxesRestore, ABoxDraggedByItsTopLineAnswersClicksAtItsNewPlaceAndRestoresT
   bench.s.host.MouseButtons(1600, 0);
   bench.s.host.Click(3000, 44, 16);
   EXPECT_FALSE(bench.Run(RunNoteBox).stalled);
-  EXPECT_EQ(Take(bench.s.pc), before);
+  EXPECT_TRUE(SameSurroundings(before, Take(bench.s.pc)));
 }
 
 TEST(BoxesPause, TheChosenButtonShowsForAMomentBeforeTheBoxGoes) {
@@ -384,14 +363,11 @@ TEST(BoxesPause, TheChosenButtonShowsForAMomentBeforeTheBoxGoes) {
     // A click is taken 100 ms after its press, once the button has had time to come up.
     const int64_t taken = click ? 1100 : 1000;
     testing_support::ScriptSteps(bench.s.host, {c.step});
-    std::string during;
-    bench.s.host.Call(taken + 50, [&](pc::Pc& pc) {
-      during = AttributeLetters(pc, c.left, c.row, c.right, c.row, legend);
-    });
+    bench.Capture(taken + 50);
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(bench.Run(c.box).stalled);
-    EXPECT_EQ(during, c.during);
-    EXPECT_EQ(AttributeLetters(bench.s.pc, c.left, c.row, c.right, c.row, legend), "??????\n") << "gone after";
+    EXPECT_TRUE(AttributeLettersAre(bench.captured, c.left, c.row, c.right, c.row, legend, c.during));
+    EXPECT_TRUE(AttributeLettersAre(bench.s.pc, c.left, c.row, c.right, c.row, legend, "??????\n")) << "gone after";
   }
 }
 

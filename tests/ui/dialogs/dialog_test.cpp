@@ -8,6 +8,7 @@
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/dialog_script.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/dialogs/button.h"
 #include "ui/dialogs/dialog.h"
@@ -22,7 +23,8 @@
 namespace {
 
 using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 
 pc::MachineConfig Config(pc::Adapter adapter = pc::Adapter::VgaColour) {
@@ -95,11 +97,11 @@ TEST(DialogButton, HasAFaceWithItsHotkeyMarkedAndAHalfBlockShadowOnWhatLiesUnder
     ok.Draw(StateFocused);
     cancel.Draw(StateNormal);
   });
-  EXPECT_EQ(GlyphPicture(bench.s.pc, 22, 7, 43, 8), Lines({"   OK  ▄     Cancel ▄ ", "  ▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀ "}));
+  EXPECT_TRUE(GlyphPictureIs(bench.s.pc, 22, 7, 43, 8, Lines({"   OK  ▄     Cancel ▄ ", "  ▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀ "})));
   const std::map<uint8_t, char> legend = {{79, '.'}, {47, 'F'}, {46, 'h'}, {32, 'n'},
                                           {0x40, 's'}, {0x10, 'b'}, {0x1E, ':'}};
-  EXPECT_EQ(AttributeLetters(bench.s.pc, 22, 7, 43, 8, legend),
-            Lines({".FFhFFFs....nhnnnnnnb.", "..ssssss.....bbbbbbbb:"}));
+  EXPECT_TRUE(AttributeLettersAre(bench.s.pc, 22, 7, 43, 8, legend,
+            Lines({".FFhFFFs....nhnnnnnnb.", "..ssssss.....bbbbbbbb:"})));
   // The cursor stands in the middle of the focused face.
   const pc::Frame frame = bench.s.pc.MakeFrame();
   EXPECT_EQ(frame.cursor.column + 1, 25);
@@ -114,9 +116,9 @@ TEST(DialogButton, ShowsInTheMonochromeSetWithADarkGreyShadow) {
     bench.dialog.ShowWindow();
     ok.Draw(StateNormal);
   });
-  EXPECT_EQ(AttributeLetters(bench.s.pc, 22, 7, 30, 8, legend), Lines({".nnhnnns.", "..ssssss."}));
+  EXPECT_TRUE(AttributeLettersAre(bench.s.pc, 22, 7, 30, 8, legend, Lines({".nnhnnns.", "..ssssss."})));
   bench.Draw([&] { ok.Draw(StateFocused); });
-  EXPECT_EQ(AttributeLetters(bench.s.pc, 22, 7, 30, 8, legend), Lines({".hhhhhhs.", "..ssssss."}));
+  EXPECT_TRUE(AttributeLettersAre(bench.s.pc, 22, 7, 30, 8, legend, Lines({".hhhhhhs.", "..ssssss."})));
 }
 
 // Three buttons and the dialog keys. Faces on interior row 3 (screen row 8): OK at columns 23

@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "host/headless/session.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/frames/frames.h"
 #include "ui/screen/screen.h"
@@ -13,9 +14,11 @@
 namespace {
 
 using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 using testing_support::Picture;
+using testing_support::PictureIs;
 
 constexpr uint8_t kBorder = 0x1B, kCaption = 0x1E, kBody = 0x17;
 const std::map<uint8_t, char> kLegend = {{0x07, '.'}, {kBorder, 'b'}, {kCaption, 'c'}, {kBody, 's'}};
@@ -66,44 +69,44 @@ TEST(FrameStyles, EachStyleDrawsItsTenCharactersInTheBorderColour) {
     MainScreen.Clear(0x07, '.');
     DrawBox(2, 2, 6, 6, 0, 0, kBorder, kCaption, kBody, c.style, false, "|X");
     SCOPED_TRACE(static_cast<int>(c.style));
-    EXPECT_EQ(GlyphPicture(s.pc, 1, 1, 7, 7), Lines(c.picture));
-    EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 7, 7, kLegend),
-              Lines({".......", ".bbbbb.", ".b.c.b.", ".bbbbb.", ".b...b.", ".bbbbb.", "......."}));
+    EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 7, 7, Lines(c.picture)));
+    EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 7, 7, kLegend,
+              Lines({".......", ".bbbbb.", ".b.c.b.", ".bbbbb.", ".b...b.", ".bbbbb.", "......."})));
   }
 }
 
 TEST_F(Frames, TheHeaderBarFillsItsRowsWhateverFillSaysAndKeepsItsCaptionInside) {
   DrawBox(2, 2, 11, 5, 0, 0, kBorder, kCaption, kBody, 6, false, " Menu ");
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 1, 12, 6),
-            Lines({"............", ".▀▀▀▀▀▀▀▀▀▀.", ".   Menu   .", ".__________.", ".          .", "............"}));
-  EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 12, 6, kLegend),
-            Lines({"............", ".bbbbbbbbbb.", ".ssccccccss.", ".bbbbbbbbbb.", ".ssssssssss.", "............"}));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 12, 6,
+            Lines({"............", ".▀▀▀▀▀▀▀▀▀▀.", ".   Menu   .", ".__________.", ".          .", "............"})));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 12, 6, kLegend,
+            Lines({"............", ".bbbbbbbbbb.", ".ssccccccss.", ".bbbbbbbbbb.", ".ssssssssss.", "............"})));
 
   DrawBox(2, 2, 11, 5, 0, 0, kBorder, kCaption, kBody, 6, false, "A caption too long");
-  EXPECT_EQ(Picture(s.pc, 1, 3, 12, 3), ".A caption .\n");
+  EXPECT_TRUE(PictureIs(s.pc, 1, 3, 12, 3, ".A caption .\n"));
 }
 
 TEST_F(Frames, FrameBoxInAWritingAreaKeepsTheInteriorAndFilledBoxClearsIt) {
   MainScreen.SetWritingArea(16, 11, 64, 19);
   FrameBox(10, 4, 40, 6, 30, 1);
-  EXPECT_EQ(GlyphPicture(s.pc, 24, 13, 56, 17),
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 24, 13, 56, 17,
             Lines({Repeat(".", 33), ".┌" + Repeat("─", 29) + "┐.", ".│" + Repeat(".", 29) + "│.",
-                   ".└" + Repeat("─", 29) + "┘.", Repeat(".", 33)}));
-  EXPECT_EQ(AttributeLetters(s.pc, 24, 14, 56, 15, {{0x07, '.'}, {30, 'y'}}),
-            Lines({".y" + Repeat("y", 29) + "y.", ".y" + Repeat(".", 29) + "y."}));
+                   ".└" + Repeat("─", 29) + "┘.", Repeat(".", 33)})));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 24, 14, 56, 15, {{0x07, '.'}, {30, 'y'}},
+            Lines({".y" + Repeat("y", 29) + "y.", ".y" + Repeat(".", 29) + "y."})));
   MainScreen.ResetWritingArea();
 
   FilledBox(2, 2, 5, 4, 0x1F, 2);
-  EXPECT_EQ(GlyphPicture(s.pc, 1, 1, 6, 5), Lines({"......", ".╔══╗.", ".║  ║.", ".╚══╝.", "......"}));
-  EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 6, 5, {{0x07, '.'}, {0x1F, 'w'}}),
-            Lines({"......", ".wwww.", ".wwww.", ".wwww.", "......"}));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 6, 5, Lines({"......", ".╔══╗.", ".║  ║.", ".╚══╝.", "......"})));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 6, 5, {{0x07, '.'}, {0x1F, 'w'}},
+            Lines({"......", ".wwww.", ".wwww.", ".wwww.", "......"})));
 }
 
 TEST_F(Frames, ABorderAttributeOfZeroKeepsTheColoursUnderTheFrame) {
   MainScreen.SetAttributes(1, 1, 10, 10, 0x4E);
   FrameBox(2, 2, 4, 4, 0, 1);
-  EXPECT_EQ(GlyphPicture(s.pc, 2, 2, 4, 4), Lines({"┌─┐", "│.│", "└─┘"}));
-  EXPECT_EQ(AttributeLetters(s.pc, 2, 2, 4, 4, {{0x4E, 'r'}}), Lines({"rrr", "rrr", "rrr"}));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 2, 2, 4, 4, Lines({"┌─┐", "│.│", "└─┘"})));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 2, 2, 4, 4, {{0x4E, 'r'}}, Lines({"rrr", "rrr", "rrr"})));
 }
 
 TEST_F(Frames, HorizontalLinesUseTheLineCharacterOfTheirStyle) {
@@ -112,9 +115,9 @@ TEST_F(Frames, HorizontalLinesUseTheLineCharacterOfTheirStyle) {
   };
   for (const auto& [style, line] : cases) {
     HorizontalLine(3, 6, 2, kBorder, style);
-    EXPECT_EQ(GlyphPicture(s.pc, 2, 2, 7, 2), "." + line + ".\n") << static_cast<int>(style);
+    EXPECT_TRUE(GlyphPictureIs(s.pc, 2, 2, 7, 2, "." + line + ".\n")) << static_cast<int>(style);
   }
-  EXPECT_EQ(AttributeLetters(s.pc, 2, 2, 7, 2, kLegend), ".bbbb.\n");
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 2, 2, 7, 2, kLegend, ".bbbb.\n"));
 }
 
 struct CaptionCase {
@@ -177,8 +180,8 @@ TEST(CaptionPlacement, MarksChooseTheLineAndThePlaceAndRoomCutsTheCaption) {
     MainScreen.Clear(0x07, '.');
     DrawBox(c.left, c.top, c.right, c.bottom, c.leftMargin, c.rightMargin, kBorder, kCaption, kBody, 1, false,
             c.caption);
-    EXPECT_EQ(Picture(s.pc, 1, 1, 80, 25), Lines(picture));
-    EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 80, 25, kLegend), Lines(colours));
+    EXPECT_TRUE(PictureIs(s.pc, 1, 1, 80, 25, Lines(picture)));
+    EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 80, 25, kLegend, Lines(colours)));
   }
 }
 
@@ -208,15 +211,15 @@ TEST_F(Frames, EachPositionShadesTwoStripsAndKeepsTheCharactersUnderThem) {
     SetShadow(c.position, 0x08, ' ');
     DrawShadow(5, 4, 9, 6);
     SCOPED_TRACE(static_cast<int>(c.position));
-    EXPECT_EQ(Picture(s.pc, 1, 1, 13, 9), Lines(std::vector<std::string>(9, std::string(13, '.'))));
+    EXPECT_TRUE(PictureIs(s.pc, 1, 1, 13, 9, Lines(std::vector<std::string>(9, std::string(13, '.')))));
     FilledBox(5, 4, 9, 6, 0x4F, 0);
-    EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 13, 9, {{0x1F, '.'}, {0x08, '#'}, {0x4F, 'B'}}), Lines(c.picture));
+    EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 13, 9, {{0x1F, '.'}, {0x08, '#'}, {0x4F, 'B'}}, Lines(c.picture)));
   }
   // Any other character is written into the shadow.
   MainScreen.Clear(0x1F, '.');
   SetShadow(kShadowDownRight, 0x08, '\xB0');
   DrawShadow(5, 4, 9, 6);
-  EXPECT_EQ(GlyphPicture(s.pc, 4, 4, 12, 7), Lines({".........", "......░░.", "......░░.", "...░░░░░."}));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 4, 4, 12, 7, Lines({".........", "......░░.", "......░░.", "...░░░░░."})));
   EXPECT_EQ(ShadowSettings.width, 2);
   EXPECT_EQ(ShadowSettings.depth, 1);
 }
@@ -260,7 +263,7 @@ TEST(Shadows, AreaAndStripsAreClippedAtTheScreensEdges) {
     for (const Rect& r : c.shaded)
       for (int row = r.top; row <= r.bottom; ++row)
         expected[row - 1].replace(r.left - 1u, r.right - r.left + 1u, std::string(r.right - r.left + 1u, '#'));
-    EXPECT_EQ(AttributeLetters(s.pc, 1, 1, 80, 25, {{0x1F, '.'}, {0x07, '#'}}), Lines(expected));
+    EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 80, 25, {{0x1F, '.'}, {0x07, '#'}}, Lines(expected)));
   }
 }
 

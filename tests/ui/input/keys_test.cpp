@@ -134,19 +134,23 @@ TEST_F(KeyInputTest, AHeldButtonRepeatsEveryTwentyMilliseconds) {
 TEST_F(KeyInputTest, ClicksWithinThreeHundredMillisecondsOfTheLastEventAreNeverDouble) {
   // The time counts from the tick read when the first press was seen (1000 ms), not from its
   // code's return (1100 ms).
-  s.host.Click(1000, 5, 5, 30);
-  EXPECT_EQ(Next(), MouseLeft);
-  s.host.Click(1250, 5, 5, 5);
-  s.host.Click(1260, 5, 5, 5);
-  EXPECT_EQ(Next(), MouseLeft);
-  EXPECT_EQ(at, 1270);
-
-  s.host.Click(3000, 5, 5, 30);
-  EXPECT_EQ(Next(), MouseLeft);
-  s.host.Click(3350, 5, 5, 10);
-  s.host.Click(3365, 5, 5, 10);
-  EXPECT_EQ(Next(), MouseLeftDouble);
-  EXPECT_EQ(at, 3450);
+  const struct {
+    int64_t firstAt, secondAt, thirdAt;  // the first click is held 30 ms, the others `held`
+    int held;
+    uint16_t code;  // of the second and third clicks
+    int64_t endsAt;
+  } cases[] = {
+      {1000, 1250, 1260, 5, MouseLeft, 1270},
+      {3000, 3350, 3365, 10, MouseLeftDouble, 3450},
+  };
+  for (const auto& c : cases) {
+    s.host.Click(c.firstAt, 5, 5, 30);
+    EXPECT_EQ(Next(), MouseLeft) << c.firstAt;
+    s.host.Click(c.secondAt, 5, 5, c.held);
+    s.host.Click(c.thirdAt, 5, 5, c.held);
+    EXPECT_EQ(Next(), c.code) << c.firstAt;
+    EXPECT_EQ(at, c.endsAt) << c.firstAt;
+  }
 }
 
 TEST_F(KeyInputTest, ButtonsReleasedTogetherCombineAndHeldOnesGiveTheFirstInOrder) {

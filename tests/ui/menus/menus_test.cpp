@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
 #include "ui/menus/menu.h"
@@ -17,10 +18,15 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 using testing_support::Picture;
+using testing_support::PictureIs;
+using testing_support::SameCells;
+using testing_support::SameScreen;
+using testing_support::ScreenState;
+using testing_support::StateOf;
 
 constexpr uint8_t kBackground = 0x2A;  // light green on green
 constexpr uint8_t kBar = 0x70;         // the bottom row, where descriptions go
@@ -232,7 +238,7 @@ TEST_F(MenuTest, TheMenuShowsItsLinesInAFrameWithTheHighlightAndItsDescription) 
   Keys({"Esc"});
   Activate();
 
-  EXPECT_EQ(GlyphPicture(s.pc, 9, 2, 26, 13), Lines({
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 9, 2, 26, 13, Lines({
       "..................",
       ".┌─── File ───┐...",
       ".│            │...",
@@ -245,13 +251,13 @@ TEST_F(MenuTest, TheMenuShowsItsLinesInAFrameWithTheHighlightAndItsDescription) 
       ".└────────────┘...",
       "..................",
       "..................",
-  })) << "the menu stays on the screen between passes";
-  EXPECT_EQ(Picture(shown, 1, 25, 20, 25), "    Open a file     \n");
-  EXPECT_EQ(Picture(s.pc, 1, 25, 20, 25), std::string(20, ' ') + "\n") << "leaving erases the description";
-  EXPECT_EQ(testing_support::Attributes(s.pc, 1, 25, 16, 25), Repeat("70", 16) + "\n");
+  }))) << "the menu stays on the screen between passes";
+  EXPECT_TRUE(PictureIs(shown, 1, 25, 20, 25, "    Open a file     \n"));
+  EXPECT_TRUE(PictureIs(s.pc, 1, 25, 20, 25, std::string(20, ' ') + "\n")) << "leaving erases the description";
+  EXPECT_TRUE(testing_support::AttributesAre(s.pc, 1, 25, 16, 25, Repeat("70", 16) + "\n"));
 
   const std::string t12 = Repeat("t", 12), b12 = Repeat("b", 12);
-  EXPECT_EQ(AttributeLetters(s.pc, 9, 2, 26, 13, kLegend), Lines({
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 9, 2, 26, 13, kLegend, Lines({
       "..................",
       ".bbbbhhhhhhbbbb...",
       ".b" + t12 + "bss.",
@@ -264,7 +270,7 @@ TEST_F(MenuTest, TheMenuShowsItsLinesInAFrameWithTheHighlightAndItsDescription) 
       ".b" + b12 + "bss.",
       "..." + Repeat("s", 14) + ".",
       "..................",
-  }));
+  })));
   EXPECT_EQ(menu.ActiveItem(), 2);
   EXPECT_TRUE(shown.cursor.hidden);
   EXPECT_EQ(shown.cursor.column, 12);  // on the highlighted text at (13, 5)
@@ -306,14 +312,14 @@ TEST(MenuKeys, TheHighlightWrapsAndSkipsLinesThatCannotBeChosen) {
 
 TEST_F(MenuTest, HelpBeepsAndChangesNothingElse) {
   MakeFileMenu();
-  std::string before, after;
-  WhileWaiting(5, [&] { before = Picture(s.pc, 1, 1, 80, 25) + testing_support::Attributes(s.pc, 1, 1, 80, 25); });
+  pc::Frame before, after;
+  WhileWaiting(5, [&] { before = s.pc.MakeFrame(); });
   const int64_t f1At = At(1000);
   s.host.Key(f1At, "F1");
-  WhileWaiting(1500, [&] { after = Picture(s.pc, 1, 1, 80, 25) + testing_support::Attributes(s.pc, 1, 1, 80, 25); });
+  WhileWaiting(1500, [&] { after = s.pc.MakeFrame(); });
   s.host.Key(At(2000), "Enter");
   EXPECT_EQ(Activate(), 2);
-  EXPECT_EQ(after, before);
+  EXPECT_TRUE(SameCells(before, after));
   const auto& beep = s.host.SpeakerEvents();
   ASSERT_EQ(beep.size(), 2u);
   EXPECT_NEAR(beep[0].hertz, 2000.0, 2.0);  // as near as the timer's divisor comes
@@ -346,14 +352,14 @@ TEST(MenuLeaving, EscAndTheCloseBoxLeaveOnlyWhenEscIsAllowed) {
     EXPECT_EQ(t.menu.Window()->Shown(), !offTheScreen);
     if (offTheScreen) {
       MouseInput.Hide();
-      EXPECT_EQ(Picture(t.s.pc, 1, 1, 80, 25), background);
+      EXPECT_TRUE(PictureIs(t.s.pc, 1, 1, 80, 25, background));
       MouseInput.Show();
     }
     if (c.result == 0) {
       t.Keys({"Down", "Enter"});
       EXPECT_EQ(t.Activate(), 7);
     }
-    EXPECT_EQ(GlyphPicture(t.s.pc, 10, 5, 23, 7), Lines({"│  Open      │", "├────────────┤", "│  Save as   │"}))
+    EXPECT_TRUE(GlyphPictureIs(t.s.pc, 10, 5, 23, 7, Lines({"│  Open      │", "├────────────┤", "│  Save as   │"})))
         << "the menu is back in its place";
   }
 }
@@ -400,8 +406,8 @@ TEST_F(MenuTest, TheOldDescriptionIsOverwrittenWithSpacesBeforeTheNewOne) {
     SCOPED_TRACE(column);
     MakeFileMenu();
     menu.SetDescriptionAt(static_cast<uint8_t>(column), 25);
-    std::vector<std::string> lines;
-    const auto note = [&] { lines.push_back(Picture(s.pc, 1, 25, 60, 25)); };
+    std::vector<pc::Frame> shown;
+    const auto note = [&] { shown.push_back(s.pc.MakeFrame()); };
     WhileWaiting(5, note);
     s.host.Key(At(20), "Down");
     WhileWaiting(30, note);
@@ -413,10 +419,11 @@ TEST_F(MenuTest, TheOldDescriptionIsOverwrittenWithSpacesBeforeTheNewOne) {
     const size_t openAt = column != 0 ? 4 : (80 - open.size()) / 2 - 1;
     const size_t saveAt = column != 0 ? 4 : (80 - save.size()) / 2 - 1;
     const std::string empty(60, ' ');
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(empty).replace(openAt, open.size(), open) + "\n",
-                                               std::string(empty).replace(saveAt, save.size(), save) + "\n",
-                                               empty + "\n"}));
-    EXPECT_EQ(testing_support::Attributes(s.pc, 1, 25, 60, 25), Repeat("70", 60) + "\n");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(PictureIs(shown[0], 1, 25, 60, 25, std::string(empty).replace(openAt, open.size(), open) + "\n"));
+    EXPECT_TRUE(PictureIs(shown[1], 1, 25, 60, 25, std::string(empty).replace(saveAt, save.size(), save) + "\n"));
+    EXPECT_TRUE(PictureIs(shown[2], 1, 25, 60, 25, empty + "\n"));
+    EXPECT_TRUE(testing_support::AttributesAre(s.pc, 1, 25, 60, 25, Repeat("70", 60) + "\n"));
     menu.Done();
   }
 }
@@ -429,10 +436,10 @@ TEST(MonochromeMenu, MarksStandBesideTheHighlightAndTheCursorStaysOnIt) {
   t.Keys({"Esc"});
   t.Activate();
   // Two columns wider than on a colour display.
-  EXPECT_EQ(GlyphPicture(t.s.pc, 10, 3, 25, 7),
-            Lines({"┌──── File ────┐", "│              │", "│  ►Open◄      │", "├──────────────┤", "│   Save as    │"}));
-  EXPECT_EQ(AttributeLetters(t.s.pc, 10, 5, 25, 7, {{112, 't'}, {15, 'T'}, {7, 'H'}}),
-            Lines({"tttTHTTTTttttttt", "tttttttttttttttt", "ttttTttttttttttt"}));
+  EXPECT_TRUE(GlyphPictureIs(t.s.pc, 10, 3, 25, 7,
+            Lines({"┌──── File ────┐", "│              │", "│  ►Open◄      │", "├──────────────┤", "│   Save as    │"})));
+  EXPECT_TRUE(AttributeLettersAre(t.s.pc, 10, 5, 25, 7, {{112, 't'}, {15, 'T'}, {7, 'H'}},
+            Lines({"tttTHTTTTttttttt", "tttttttttttttttt", "ttttTttttttttttt"})));
   EXPECT_FALSE(shown.cursor.hidden);
   EXPECT_EQ(shown.cursor.column, 12);
   EXPECT_EQ(shown.cursor.row, 4);
@@ -460,7 +467,7 @@ TEST(MenuSeparators, JoinTheFrameExceptInStylesWithoutSides) {
     t.menu.SetStyleAndTitle(c.style, "");
     t.Keys({"Esc"});
     t.Activate();
-    EXPECT_EQ(GlyphPicture(t.s.pc, 10, c.row, 9 + c.width, c.row + 1), Lines({c.dash, c.equals})) << int{c.style};
+    EXPECT_TRUE(GlyphPictureIs(t.s.pc, 10, c.row, 9 + c.width, c.row + 1, Lines({c.dash, c.equals}))) << int{c.style};
   }
 }
 
@@ -473,23 +480,22 @@ TEST(MenuRestore, DoneLeavesTheScreenWritingAreaCursorAndPointerAsTheyWere) {
     MainScreen.RestoreCursor();
     t.s.pc.MouseMoveTo(12 * 8, 6 * 8);  // over the menu
     if (pointer) MouseInput.Show();
+    // The cells as they show, the pointer drawn among them where it is visible.
     const auto state = [&] {
-      const pc::Frame f = t.s.pc.MakeFrame();
-      uint8_t l = 0, tp = 0, r = 0, b = 0;
-      MainScreen.GetWritingArea(l, tp, r, b);
-      return ::testing::PrintToString(std::vector<int>{f.cursor.column, f.cursor.row, f.cursor.start, f.cursor.end,
-                                                        f.cursor.hidden, l, tp, r, b, MainScreen.WritingAreaActive(),
-                                                        MouseInput.Visible(), static_cast<int>(rt::MemAvail())}) +
-             Picture(f, 1, 1, 80, 25) + testing_support::Attributes(f, 1, 1, 80, 25);
+      ScreenState shown = StateOf(t.s.pc);
+      shown.frame = t.s.pc.MakeFrame();
+      return shown;
     };
-    const std::string before = state();
+    const ScreenState before = state();
+    const uint32_t free = rt::MemAvail();
     t.MakeFileMenu(true);
     t.Keys({"Down", "Enter"});
     EXPECT_EQ(t.Activate(), 7);
     t.Keys({"Ctrl+F5", "Right", "Right", "Down", "Enter", "Esc"});  // moved on the way
     EXPECT_EQ(t.Activate(), 0);
     t.menu.Done();
-    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(SameScreen(before, state()));
+    EXPECT_EQ(rt::MemAvail(), free);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/copies.h"
@@ -13,8 +14,10 @@
 
 namespace {
 
-using testing_support::Attributes;
+using testing_support::AttributesAre;
 using testing_support::Picture;
+using testing_support::PictureIs;
+using testing_support::SameCells;
 
 pc::MachineConfig WithRows(int rows) {
   pc::MachineConfig config;
@@ -27,10 +30,6 @@ class DisplayCopies : public ::testing::Test {
   explicit DisplayCopies(int rows = 25) : s(WithRows(rows)) {
     StartUp();
     testing_support::FillWithPattern(s.pc);
-  }
-  std::string Everything() {
-    const int rows = MainScreen.Depth();
-    return Picture(s.pc, 1, 1, 80, rows) + Attributes(s.pc, 1, 1, 80, rows);
   }
   void PointerAt(int column, int row) {
     s.pc.MouseMoveTo((column - 1) * 8, (row - 1) * 8);
@@ -45,7 +44,7 @@ class FiftyRowDisplay : public DisplayCopies {
 };
 
 TEST_F(FiftyRowDisplay, DisplayOfAnEightyByTwentyFiveScreenCopiesItsRowsOnly) {
-  const std::string lower = Picture(s.pc, 1, 26, 80, 50) + Attributes(s.pc, 1, 26, 80, 50);
+  const pc::Frame before = s.pc.MakeFrame();
   Screen off;
   off.Init();
   off.Create(80, 25, 0x12);
@@ -54,9 +53,9 @@ TEST_F(FiftyRowDisplay, DisplayOfAnEightyByTwentyFiveScreenCopiesItsRowsOnly) {
   Display(off);
   EXPECT_TRUE(MouseInput.Visible());
   MouseInput.Hide();
-  EXPECT_EQ(Picture(s.pc, 1, 25, 10, 25), "last row  \n");
-  EXPECT_EQ(Attributes(s.pc, 1, 24, 2, 25), "1212\n4F4F\n");
-  EXPECT_EQ(Picture(s.pc, 1, 26, 80, 50) + Attributes(s.pc, 1, 26, 80, 50), lower);
+  EXPECT_TRUE(PictureIs(s.pc, 1, 25, 10, 25, "last row  \n"));
+  EXPECT_TRUE(AttributesAre(s.pc, 1, 24, 2, 25, "1212\n4F4F\n"));
+  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame(), 1, 26, 80, 50));
 
   // The screen's writing area and cursor are handed over.
   uint8_t l, t, r, b;
@@ -71,16 +70,16 @@ TEST_F(FiftyRowDisplay, DisplayOfAnEightyByTwentyFiveScreenCopiesItsRowsOnly) {
 }
 
 TEST_F(DisplayCopies, ANarrowerScreenIsCopiedToTheTopLeftCorner) {
-  const std::string right = Picture(s.pc, 31, 1, 80, 4), below = Picture(s.pc, 1, 5, 80, 25);
+  const pc::Frame before = s.pc.MakeFrame();
   Screen off;
   off.Init();
   off.Create(30, 4, 0x2A);
   off.WriteAt(30, 4, 0x2A, "z");
   Display(off);
-  EXPECT_EQ(Picture(s.pc, 28, 3, 30, 4), "   \n  z\n");
-  EXPECT_EQ(Attributes(s.pc, 1, 1, 1, 4), "2A\n2A\n2A\n2A\n");
-  EXPECT_EQ(Picture(s.pc, 31, 1, 80, 4), right);
-  EXPECT_EQ(Picture(s.pc, 1, 5, 80, 25), below);
+  EXPECT_TRUE(PictureIs(s.pc, 28, 3, 30, 4, "   \n  z\n"));
+  EXPECT_TRUE(AttributesAre(s.pc, 1, 1, 1, 4, "2A\n2A\n2A\n2A\n"));
+  EXPECT_TRUE(PictureIs(s.pc, 31, 1, 80, 4, Picture(before, 31, 1, 80, 4)));  // right of it
+  EXPECT_TRUE(PictureIs(s.pc, 1, 5, 80, 25, Picture(before, 1, 5, 80, 25)));  // below it
   off.Done(false);
 }
 
@@ -90,22 +89,21 @@ TEST_F(DisplayCopies, CopyToDisplayPlacesARectangleAndStaysOnTheDisplay) {
   off.Create(20, 5, 0x1F);
   off.WriteAt(1, 2, 0x1F, "abcdefghij");
   CopyToDisplay(off, 2, 2, 8, 3, 10, 10);
-  EXPECT_EQ(Picture(s.pc, 10, 10, 16, 11), "bcdefgh\n       \n");
-  EXPECT_EQ(Attributes(s.pc, 10, 10, 10, 11), "1F\n1F\n");
+  EXPECT_TRUE(PictureIs(s.pc, 10, 10, 16, 11, "bcdefgh\n       \n"));
+  EXPECT_TRUE(AttributesAre(s.pc, 10, 10, 10, 11, "1F\n1F\n"));
 
   const std::vector<uint8_t> pastTheEnd(rt::MemPtr(0xB800, 4000), rt::MemPtr(0xB800, 4000) + 160);
   CopyToDisplay(off, 1, 2, 20, 5, 75, 25);  // right and bottom of the screen cut it
-  EXPECT_EQ(Picture(s.pc, 75, 25, 80, 25), "abcdef\n");
+  EXPECT_TRUE(PictureIs(s.pc, 75, 25, 80, 25, "abcdef\n"));
   EXPECT_EQ(std::vector<uint8_t>(rt::MemPtr(0xB800, 4000), rt::MemPtr(0xB800, 4000) + 160), pastTheEnd);
   off.Done(false);
 }
 
 TEST_F(DisplayCopies, SaveAndRestoreGiveBackTheRectangleExactlyAlsoUnderThePointer) {
-  const std::string plain = Everything();
   const pc::Frame original = s.pc.MakeFrame();
   PointerAt(12, 6);
-  const std::string withPointer = Everything();
-  ASSERT_NE(withPointer, plain);
+  const pc::Frame withPointer = s.pc.MakeFrame();
+  ASSERT_FALSE(SameCells(original, withPointer));
 
   const uint32_t size = RectBytes(10, 5, 20, 8);
   ASSERT_EQ(size, 11u * 4 * 2);
@@ -120,13 +118,13 @@ TEST_F(DisplayCopies, SaveAndRestoreGiveBackTheRectangleExactlyAlsoUnderThePoint
   MainScreen.FillArea(10, 5, 20, 8, 0x70, '#');
   RestoreRect(10, 5, 20, 8, block.data());
   EXPECT_TRUE(MouseInput.Visible());
-  EXPECT_EQ(Everything(), withPointer);
+  EXPECT_TRUE(SameCells(withPointer, s.pc.MakeFrame()));
   MouseInput.Hide();
-  EXPECT_EQ(Everything(), plain);
+  EXPECT_TRUE(SameCells(original, s.pc.MakeFrame()));
 }
 
 TEST_F(DisplayCopies, ARectangleReachingPastTheScreenKeepsItsLayoutAndCopiesOnlyWhatIsOnIt) {
-  const std::string plain = Everything();
+  const pc::Frame original = s.pc.MakeFrame();
   std::vector<uint8_t> block(RectBytes(78, 24, 83, 27), 0xEE);
   SaveRect(78, 24, 83, 27, block.data());
   EXPECT_EQ(block[0], s.pc.MakeFrame().Char(77, 23));
@@ -134,7 +132,7 @@ TEST_F(DisplayCopies, ARectangleReachingPastTheScreenKeepsItsLayoutAndCopiesOnly
   EXPECT_EQ(block[3 * 2], 0xEE);  // column 81 is not on the screen
   MainScreen.FillArea(70, 20, 80, 25, 0x07, ' ');
   RestoreRect(78, 24, 83, 27, block.data());
-  EXPECT_EQ(Picture(s.pc, 78, 24, 80, 25), plain.substr(23 * 81 + 77, 3) + "\n" + plain.substr(24 * 81 + 77, 3) + "\n");
+  EXPECT_TRUE(PictureIs(s.pc, 78, 24, 80, 25, Picture(original, 78, 24, 80, 25)));
 }
 
 TEST_F(DisplayCopies, SnapshotDisplayCopiesCellsCursorAndWritingArea) {
@@ -151,8 +149,9 @@ TEST_F(DisplayCopies, SnapshotDisplayCopiesCellsCursorAndWritingArea) {
   EXPECT_EQ(rt::MaxAvail(), free - 4000);
   EXPECT_TRUE(MouseInput.Visible());
   MouseInput.Hide();
-  const pc::Frame f = s.pc.MakeFrame();
-  EXPECT_EQ(std::vector<uint8_t>(copy.Buffer(), copy.Buffer() + 4000), f.cells);
+  pc::Frame copied = s.pc.MakeFrame();
+  copied.cells.assign(copy.Buffer(), copy.Buffer() + 4000);
+  EXPECT_TRUE(SameCells(s.pc.MakeFrame(), copied));
   EXPECT_EQ(copy.Width(), 80);
   EXPECT_EQ(copy.Depth(), 25);
   uint8_t l, t, r, b;

@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 
 namespace {
 
-using testing_support::Attributes;
+using testing_support::AttributesAre;
 using testing_support::Lines;
 using testing_support::Picture;
+using testing_support::PictureIs;
+using testing_support::SameCells;
 
 class ScreenWriter : public ::testing::Test {
  protected:
@@ -22,69 +26,77 @@ class ScreenWriter : public ::testing::Test {
     StartUp();
     MainScreen.Clear(0x07, ' ');
   }
-  std::string Row(int row, int left = 1, int right = 80) { return Picture(s.pc, left, row, right, row); }
   headless::Session s;
 };
 
 TEST_F(ScreenWriter, AttributeZeroKeepsTheAttributesOnTheScreen) {
   MainScreen.SetAttributes(1, 1, 5, 1, 0x1E);
   MainScreen.WriteAt(1, 1, 0, "abc");
-  EXPECT_EQ(Row(1, 1, 5), "abc  \n");
-  EXPECT_EQ(Attributes(s.pc, 1, 1, 5, 1), "1E1E1E1E1E\n");
+  EXPECT_TRUE(PictureIs(s.pc, 1, 1, 5, 1, "abc  \n"));
+  EXPECT_TRUE(AttributesAre(s.pc, 1, 1, 5, 1, "1E1E1E1E1E\n"));
 }
 
 TEST_F(ScreenWriter, TheWritingAreaMakesPositionsRelativeAndClipsWrites) {
   MainScreen.SetWritingArea(20, 5, 60, 15);
   MainScreen.WriteAt(35, 1, 31, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(Row(5, 53, 61), " ABCDEFG \n");
-  EXPECT_EQ(Attributes(s.pc, 54, 5, 54, 5), "1F\n");
-  const std::string before = Picture(s.pc, 1, 1, 80, 25);
+  EXPECT_TRUE(PictureIs(s.pc, 53, 5, 61, 5, " ABCDEFG \n"));
+  EXPECT_TRUE(AttributesAre(s.pc, 54, 5, 54, 5, "1F\n"));
+  const pc::Frame before = s.pc.MakeFrame();
   MainScreen.WriteAt(1, 12, 31, "x");  // row 16 lies below the area
   MainScreen.WriteAt(45, 1, 31, "x");  // cut to no characters
-  EXPECT_EQ(Picture(s.pc, 1, 1, 80, 25), before);
+  EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
   MainScreen.SetAttributes(40, 1, 45, 1, 0x70);  // runs from column 59 to the area's edge
-  EXPECT_EQ(Attributes(s.pc, 58, 5, 61, 5), "1F707007\n");
+  EXPECT_TRUE(AttributesAre(s.pc, 58, 5, 61, 5, "1F707007\n"));
 }
 
 TEST_F(ScreenWriter, WithoutAnAreaTextRunsOnToTheNextRow) {
   MainScreen.WriteAt(75, 3, 0x07, "0123456789");
-  EXPECT_EQ(Row(3, 75, 80), "012345\n");
-  EXPECT_EQ(Row(4, 1, 5), "6789 \n");
+  EXPECT_TRUE(PictureIs(s.pc, 75, 3, 80, 3, "012345\n"));
+  EXPECT_TRUE(PictureIs(s.pc, 1, 4, 5, 4, "6789 \n"));
 }
 
 TEST_F(ScreenWriter, NothingLandsPastTheLastCell) {
   MainScreen.WriteAt(78, 25, 0x07, "abcdef");
-  EXPECT_EQ(Row(25, 78, 80), "abc\n");
+  EXPECT_TRUE(PictureIs(s.pc, 78, 25, 80, 25, "abc\n"));
 }
 
+// Each way of placing a text on row 2 of a cleared screen, and the column the text starts in.
 TEST_F(ScreenWriter, CentredBetweenAndRightPlaceTexts) {
+  using Write = std::function<void(const std::string&)>;
+  const Write centred = [](const std::string& text) { MainScreen.WriteCentred(2, 0x07, text); };
+  const Write between = [](const std::string& text) { MainScreen.WriteBetween(1, 80, 2, 0x07, text); };
+  const auto right = [](int column) {
+    return [column](const std::string& text) { MainScreen.WriteRight(static_cast<uint8_t>(column), 2, 0x07, text); };
+  };
+  const auto stars = [](int n) { return std::string(static_cast<size_t>(n), '*'); };
   const struct {
-    int length;
-    int centredStart;
-  } centred[] = {{20, 30}, {21, 29}, {79, 1}, {80, 1}, {85, 1}};
-  for (const auto& c : centred) {
+    const char* name;
+    Write write;
+    std::string text;
+    int start;
+  } cases[] = {
+      {"centred", centred, stars(20), 30},
+      {"centred", centred, stars(21), 29},
+      {"centred", centred, stars(79), 1},
+      {"centred", centred, stars(80), 1},
+      {"centred", centred, stars(85), 1},
+      {"between", between, stars(31), 25},
+      {"between", between, stars(80), 1},
+      {"right of 5", right(5), "0123456789", 1},
+      {"right of 40", right(40), "abc", 38},
+  };
+  for (const auto& c : cases) {
     MainScreen.Clear(0x07, ' ');
-    MainScreen.WriteCentred(2, 0x07, std::string(static_cast<size_t>(c.length), '*'));
-    EXPECT_EQ(Row(2).find('*'), static_cast<size_t>(c.centredStart - 1)) << c.length;
+    c.write(c.text);
+    const std::string row = std::string(static_cast<size_t>(c.start - 1), ' ') + c.text + std::string(80, ' ');
+    EXPECT_TRUE(PictureIs(s.pc, 1, 2, 80, 2, row.substr(0, 80) + "\n")) << c.name << ", " << c.text.size();
   }
-  MainScreen.Clear(0x07, ' ');
-  MainScreen.WriteBetween(1, 80, 2, 0x07, std::string(31, '*'));
-  EXPECT_EQ(Row(2).find('*'), 24u);
-  MainScreen.Clear(0x07, ' ');
-  MainScreen.WriteBetween(1, 80, 2, 0x07, std::string(80, '*'));
-  EXPECT_EQ(Row(2).find('*'), 0u);
-  MainScreen.Clear(0x07, ' ');
-  MainScreen.WriteRight(5, 2, 0x07, "0123456789");
-  EXPECT_EQ(Row(2, 1, 10), "0123456789\n");
-  MainScreen.Clear(0x07, ' ');
-  MainScreen.WriteRight(40, 2, 0x07, "abc");
-  EXPECT_EQ(Row(2, 38, 40), "abc\n");
 }
 
 TEST_F(ScreenWriter, CentringUsesTheWritingAreasWidth) {
   MainScreen.SetWritingArea(21, 1, 60, 25);  // 40 wide
   MainScreen.WriteCentred(1, 0x07, "abcd");
-  EXPECT_EQ(Row(1).find('a'), 20u + 17u);
+  EXPECT_EQ(Picture(s.pc, 1, 1, 80, 1).find('a'), 20u + 17u);
 }
 
 TEST_F(ScreenWriter, HighlightMarksSwitchTheAttribute) {
@@ -102,20 +114,20 @@ TEST_F(ScreenWriter, HighlightMarksSwitchTheAttribute) {
     MainScreen.Clear(0x07, 0);
     MainScreen.WriteHighlighted(1, 1, 0x4E, 0x1F, c.text);
     const int width = static_cast<int>(c.picture.size()) - 1;
-    EXPECT_EQ(Picture(s.pc, 1, 1, width, 1), c.picture) << c.text;
-    EXPECT_EQ(Attributes(s.pc, 1, 1, width, 1), c.attributes) << c.text;
+    EXPECT_TRUE(PictureIs(s.pc, 1, 1, width, 1, c.picture)) << c.text;
+    EXPECT_TRUE(AttributesAre(s.pc, 1, 1, width, 1, c.attributes)) << c.text;
   }
 }
 
 TEST_F(ScreenWriter, VerticalTextStopsAtTheLastRow) {
   MainScreen.WriteVertical(3, 23, 0x07, "abcdef");
-  EXPECT_EQ(Picture(s.pc, 3, 22, 3, 25), Lines({" ", "a", "b", "c"}));
+  EXPECT_TRUE(PictureIs(s.pc, 3, 22, 3, 25, Lines({" ", "a", "b", "c"})));
 }
 
 TEST_F(ScreenWriter, FillsAndClear) {
   MainScreen.FillArea(2, 2, 4, 3, 0x4F, '#');
-  EXPECT_EQ(Picture(s.pc, 1, 1, 5, 4), Lines({"     ", " ### ", " ### ", "     "}));
-  EXPECT_EQ(Attributes(s.pc, 1, 2, 5, 2), "074F4F4F07\n");
+  EXPECT_TRUE(PictureIs(s.pc, 1, 1, 5, 4, Lines({"     ", " ### ", " ### ", "     "})));
+  EXPECT_TRUE(AttributesAre(s.pc, 1, 2, 5, 2, "074F4F4F07\n"));
   MainScreen.Clear(114, static_cast<char>(177));
   EXPECT_EQ(s.pc.MakeFrame().Char(79, 24), 177);
   EXPECT_EQ(s.pc.MakeFrame().Attr(0, 0), 114);
@@ -133,7 +145,7 @@ TEST_F(ScreenWriter, TheConsoleWindowFollowsTheWritingArea) {
   EXPECT_FALSE(MainScreen.WritingAreaActive());
   EXPECT_EQ(s.pc.GetConsole().WindowRight(), 80);
   MainScreen.WriteAt(1, 1, 0x07, "top");  // absolute while suspended
-  EXPECT_EQ(Row(1, 1, 3), "top\n");
+  EXPECT_TRUE(PictureIs(s.pc, 1, 1, 3, 1, "top\n"));
   MainScreen.ResumeWritingArea();
   EXPECT_EQ(MainScreen.CursorColumn(), 4);
   EXPECT_EQ(MainScreen.CursorRow(), 2);
@@ -156,8 +168,8 @@ TEST_F(ScreenWriter, ThePointerIsTakenOutOfTheWayOfATextThatCoversIt) {
   MouseInput.Show();
   MainScreen.WriteAt(1, 1, 0x1F, "abcdefgh");
   MouseInput.Hide();
-  EXPECT_EQ(Row(1, 1, 8), "abcdefgh\n");
-  EXPECT_EQ(Attributes(s.pc, 1, 1, 8, 1), "1F1F1F1F1F1F1F1F\n");
+  EXPECT_TRUE(PictureIs(s.pc, 1, 1, 8, 1, "abcdefgh\n"));
+  EXPECT_TRUE(AttributesAre(s.pc, 1, 1, 8, 1, "1F1F1F1F1F1F1F1F\n"));
 }
 
 TEST_F(ScreenWriter, AnOffScreenScreenIsCreatedClearedAndReleased) {

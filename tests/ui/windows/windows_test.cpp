@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
+#include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"
@@ -18,47 +18,15 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::Attributes;
-using testing_support::GlyphPicture;
+using testing_support::AttributeLettersAre;
+using testing_support::AttributesAre;
+using testing_support::GlyphPictureIs;
 using testing_support::Lines;
-using testing_support::Picture;
-
-// Everything a window must give back: cells, cursor, writing area and pointer. The cells are
-// read with the pointer out of the way, so that where it was left does not matter.
-struct ScreenState {
-  std::vector<uint8_t> cells;
-  std::string rest;
-};
-
-ScreenState State(pc::Pc& pc) {
-  const bool pointer = MouseInput.Visible();
-  MouseInput.Hide();
-  const pc::Frame f = pc.MakeFrame();
-  if (pointer) MouseInput.Show();
-  uint8_t l = 0, t = 0, r = 0, b = 0;
-  MainScreen.GetWritingArea(l, t, r, b);
-  std::ostringstream rest;
-  rest << "cursor " << f.cursor.column + 1 << "," << f.cursor.row + 1 << " lines " << int{f.cursor.start} << "-"
-       << int{f.cursor.end} << (f.cursor.hidden ? " hidden" : "") << "; area " << int{l} << "," << int{t} << ","
-       << int{r} << "," << int{b} << (MainScreen.WritingAreaActive() ? " in force" : "") << "; pointer "
-       << (pointer ? "shown" : "hidden");
-  return {f.cells, rest.str()};
-}
-
-// Names the first cell that differs, rather than printing two screens.
-::testing::AssertionResult SameScreen(const ScreenState& expected, const ScreenState& actual) {
-  if (expected.rest != actual.rest)
-    return ::testing::AssertionFailure() << "expected " << expected.rest << "\n  actual " << actual.rest;
-  for (size_t i = 0; i < expected.cells.size(); ++i)
-    if (expected.cells[i] != actual.cells[i]) {
-      const size_t cell = i / 2;
-      return ::testing::AssertionFailure()
-             << "column " << cell % 80 + 1 << ", row " << cell / 80 + 1 << (i % 2 ? " attribute " : " character ")
-             << int{actual.cells[i]} << ", expected " << int{expected.cells[i]};
-    }
-  return ::testing::AssertionSuccess();
-}
+using testing_support::PictureIs;
+using testing_support::SameCells;
+using testing_support::SameScreen;
+using testing_support::ScreenState;
+using testing_support::StateOf;
 
 struct FrameRect {
   int left, top, right, bottom;
@@ -82,7 +50,7 @@ class Windows : public ::testing::Test {
     MainScreen.SetWritingArea(2, 2, 60, 20);
     MainScreen.MoveCursor(4, 3);
     MainScreen.SetCursorShape(6, 7);
-    before = State(s.pc);
+    before = StateOf(s.pc);
   }
 
   void Make(MovableWindow& w, int left, int top, int right, int bottom) {
@@ -106,7 +74,7 @@ class Windows : public ::testing::Test {
     MovableWindow fresh;
     Make(fresh, frame.left, frame.top, frame.right, frame.bottom);
     fresh.Show();
-    const ScreenState shown = State(s.pc);
+    const ScreenState shown = StateOf(s.pc);
     fresh.Destroy(false);
     return shown;
   }
@@ -119,41 +87,41 @@ TEST_F(Windows, ShowDrawsShadowFrameCaptionAndCloseBoxAndHideGivesEverythingBack
   MainScreen.SuspendWritingArea();
   MainScreen.FillArea(1, 1, 30, 10, 0x30, '.');
   MainScreen.ResumeWritingArea();
-  before = State(s.pc);
+  before = StateOf(s.pc);
   FramedWindow w;
   w.Create();
   w.SetFrame(3, 2, 20, 6, 1);
   w.SetCaption(" Ab ");
   w.Show();
-  EXPECT_EQ(GlyphPicture(s.pc, 2, 1, 23, 8), Lines({"......................",
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 2, 1, 23, 8, Lines({"......................",
                                                    ".┌─[■]── Ab ──────┐...",
                                                    ".│                │...",
                                                    ".│                │...",
                                                    ".│                │...",
                                                    ".└────────────────┘...",
                                                    "......................",
-                                                   "......................"}));
+                                                   "......................"})));
   const std::map<uint8_t, char> legend = {{0x30, 'o'}, {76, 'b'}, {79, 's'}, {78, 'c'}, {67, 'x'}, {7, '_'}};
-  EXPECT_EQ(AttributeLetters(s.pc, 2, 1, 23, 8, legend), Lines({"oooooooooooooooooooooo",
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 2, 1, 23, 8, legend, Lines({"oooooooooooooooooooooo",
                                                                "obbbxbbbccccbbbbbbbooo",
                                                                "obssssssssssssssssb__o",
                                                                "obssssssssssssssssb__o",
                                                                "obssssssssssssssssb__o",
                                                                "obbbbbbbbbbbbbbbbbb__o",
                                                                "ooo__________________o",
-                                                               "oooooooooooooooooooooo"}));
+                                                               "oooooooooooooooooooooo"})));
   EXPECT_TRUE(MouseInput.Visible());
   uint8_t l, t, r, b;
   MainScreen.GetWritingArea(l, t, r, b);
   EXPECT_EQ((std::vector<int>{l, t, r, b}), (std::vector<int>{4, 3, 19, 5}));
   MainScreen.WriteAt(16, 1, 0x1F, "xyz!");  // relative and clipped to the interior
-  EXPECT_EQ(Picture(s.pc, 19, 3, 20, 3), "x\xB3\n");
+  EXPECT_TRUE(PictureIs(s.pc, 19, 3, 20, 3, "x\xB3\n"));
 
   w.Hide();
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
   w.Hide();
   w.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
 }
 
 TEST_F(Windows, TheSavedAreaIsTheFrameWithItsShadowClippedToTheScreen) {
@@ -171,10 +139,10 @@ TEST_F(Windows, TheSavedAreaIsTheFrameWithItsShadowClippedToTheScreen) {
     Make(w, c.frame.left, c.frame.top, c.frame.right, c.frame.bottom);
     w.Show();
     EXPECT_EQ(free - rt::MaxAvail(), c.bytes) << c.frame.left;
-    EXPECT_TRUE(SameScreen(ShownAt(c.frame), State(s.pc)));
+    EXPECT_TRUE(SameScreen(ShownAt(c.frame), StateOf(s.pc)));
     w.Destroy(false);
     EXPECT_EQ(rt::MaxAvail(), free);
-    EXPECT_TRUE(SameScreen(before, State(s.pc))) << c.frame.left;
+    EXPECT_TRUE(SameScreen(before, StateOf(s.pc))) << c.frame.left;
   }
 }
 
@@ -182,10 +150,10 @@ TEST_F(Windows, ShowingAShownWindowAgainSavesTheWindowItself) {
   MovableWindow w;
   Make(w, 10, 5, 40, 12);
   w.Show();
-  const ScreenState shown = State(s.pc);
+  const ScreenState shown = StateOf(s.pc);
   w.Show();
   w.Hide();
-  EXPECT_EQ(State(s.pc).cells, shown.cells);
+  EXPECT_TRUE(SameCells(shown.frame, StateOf(s.pc).frame));
   EXPECT_FALSE(w.Shown());
 }
 
@@ -196,7 +164,7 @@ TEST_F(Windows, DestroyLeavesThePictureWhenNotErasingAndGivesBackTheSavedCells) 
   w->Create();
   w->Show();
   w->Destroy(true);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
   EXPECT_EQ(rt::MaxAvail(), free);
 }
 
@@ -217,7 +185,7 @@ TEST_F(Windows, TheCaptionGivesRoomToTheCloseBox) {
     w.SetCaption("HelloHelloHello");
     w.SetCloseBox(c.closeBox);
     w.Show();
-    EXPECT_EQ(GlyphPicture(s.pc, 10, 5, c.right, 5), c.row + "\n");
+    EXPECT_TRUE(GlyphPictureIs(s.pc, 10, 5, c.right, 5, c.row + "\n"));
     w.Destroy(false);
   }
 }
@@ -239,12 +207,12 @@ TEST_F(Windows, TheFrameStyleDecidesTheCloseBoxAndTheInterior) {
     w.Create();
     w.SetFrame(10, 5, 30, 12, c.style);
     w.Show();
-    EXPECT_EQ(GlyphPicture(s.pc, 10, 5, 14, 5), c.topLeft + "\n") << int{c.style};
+    EXPECT_TRUE(GlyphPictureIs(s.pc, 10, 5, 14, 5, c.topLeft + "\n")) << int{c.style};
     uint8_t l, t, r, b;
     MainScreen.GetWritingArea(l, t, r, b);
     EXPECT_EQ((std::vector<int>{l, t, r, b}), c.interior) << int{c.style};
     w.Destroy(false);
-    EXPECT_TRUE(SameScreen(before, State(s.pc)));
+    EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
   }
 }
 
@@ -255,7 +223,7 @@ TEST_F(Windows, SetColoursLeavesAColourOfZeroAsItWas) {
   w.SetColours(0, 0x1F, 0, 0x1A);
   EXPECT_EQ(w.GetBodyColour(), 0x1F);
   w.Show();
-  EXPECT_EQ(Attributes(s.pc, 10, 5, 13, 6), "4C4C4C1A\n4C1F1F1F\n");
+  EXPECT_TRUE(AttributesAre(s.pc, 10, 5, 13, 6, "4C4C4C1A\n4C1F1F1F\n"));
   w.Destroy(false);
 }
 
@@ -264,7 +232,7 @@ TEST_F(Windows, AFramedWindowClosesOnlyByALeftClickOnItsCloseBox) {
   w.Create();
   w.SetFrame(10, 5, 40, 12, 1);
   w.Show();
-  const ScreenState shown = State(s.pc);
+  const ScreenState shown = StateOf(s.pc);
   s.host.Key(100, "Ctrl+F5");
   EXPECT_EQ(Event(w), KeyCtrlF5);
   s.host.Click(1000, 20, 5);
@@ -273,15 +241,15 @@ TEST_F(Windows, AFramedWindowClosesOnlyByALeftClickOnItsCloseBox) {
   s.host.MouseButtons(2000, 2);
   s.host.MouseButtons(2030, 0);
   EXPECT_EQ(Event(w), MouseRight);
-  EXPECT_TRUE(SameScreen(shown, State(s.pc)));
+  EXPECT_TRUE(SameScreen(shown, StateOf(s.pc)));
 
   s.host.Click(3000, 13, 5);
   EXPECT_EQ(Event(w), KeyWindowClose);
   EXPECT_FALSE(w.Shown());
   MouseInput.Hide();  // it was hidden before the window came
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
   w.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
 }
 
 TEST_F(Windows, AClickOnTheCloseBoxPlaceDragsWhenTheCloseBoxIsOff) {
@@ -289,17 +257,17 @@ TEST_F(Windows, AClickOnTheCloseBoxPlaceDragsWhenTheCloseBoxIsOff) {
   Make(w, 10, 5, 40, 12);
   w.SetCloseBox(false);
   w.Show();
-  const ScreenState shown = State(s.pc);
+  const ScreenState shown = StateOf(s.pc);
   s.host.Click(1000, 13, 5);
   EXPECT_EQ(Event(w), KeyWindowMoved);
   EXPECT_TRUE(w.Shown());
-  EXPECT_TRUE(SameScreen(shown, State(s.pc)));  // let go at once: same place, shadow back
+  EXPECT_TRUE(SameScreen(shown, StateOf(s.pc)));  // let go at once: same place, shadow back
   s.host.Click(2000, 41, 5);      // beside the top line
   EXPECT_EQ(Event(w), MouseLeft);
   s.host.Click(3000, 20, 6);      // below it
   EXPECT_EQ(Event(w), MouseLeft);
   w.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
 
   MovableWindow closing;
   Make(closing, 10, 5, 40, 12);
@@ -321,9 +289,9 @@ TEST_F(Windows, TheMoveKeyMovesTheWindowWithTheArrowsUntilEnterOrEsc) {
     s.host.Key(400, end);
     EXPECT_EQ(Event(w), KeyCtrlF5) << end;
     EXPECT_EQ(FrameOf(w), (FrameRect{17, 11, 67, 21})) << end;
-    const ScreenState moved = State(s.pc);
+    const ScreenState moved = StateOf(s.pc);
     w.Destroy(false);
-    EXPECT_TRUE(SameScreen(before, State(s.pc))) << end;
+    EXPECT_TRUE(SameScreen(before, StateOf(s.pc))) << end;
     EXPECT_TRUE(SameScreen(ShownAt({17, 11, 67, 21}), moved)) << end;
   }
 }
@@ -337,9 +305,9 @@ TEST_F(Windows, KeyboardMovesStopAtTheMoveBoundsAxisByAxis) {
   s.host.Key(300, "Enter");
   EXPECT_EQ(Event(w), KeyCtrlF5);
   EXPECT_EQ(FrameOf(w), (FrameRect{61, 6, 80, 11}));
-  EXPECT_TRUE(SameScreen(ShownAt({61, 6, 80, 11}), State(s.pc)));  // the shadow clipped at the side
+  EXPECT_TRUE(SameScreen(ShownAt({61, 6, 80, 11}), StateOf(s.pc)));  // the shadow clipped at the side
   w.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
 
   MovableWindow bounded;
   Make(bounded, 10, 3, 30, 8);
@@ -351,7 +319,7 @@ TEST_F(Windows, KeyboardMovesStopAtTheMoveBoundsAxisByAxis) {
   EXPECT_EQ(Event(bounded), KeyCtrlF5);
   EXPECT_EQ(FrameOf(bounded), (FrameRect{11, 4, 31, 9}));
   bounded.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
 }
 
 TEST_F(Windows, DraggingTheTopLineMovesTheWindowWithThePointer) {
@@ -367,9 +335,9 @@ TEST_F(Windows, DraggingTheTopLineMovesTheWindowWithThePointer) {
   s.host.MouseButtons(1600, 0);
   EXPECT_EQ(Event(w), KeyWindowMoved);
   EXPECT_EQ(FrameOf(w), (FrameRect{10, 3, 60, 13}));
-  const ScreenState moved = State(s.pc);
+  const ScreenState moved = StateOf(s.pc);
   w.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
   EXPECT_TRUE(SameScreen(ShownAt({10, 3, 60, 13}), moved));
 }
 
@@ -392,7 +360,7 @@ TEST_F(Windows, AMoveWithoutRoomForTheWindowAndAScreenCopyIsRefusedWithTheErrorB
   MovableWindow w;
   Make(w, 15, 10, 65, 20);
   w.Show();
-  const ScreenState shown = State(s.pc);
+  const ScreenState shown = StateOf(s.pc);
   const uint32_t need = 51 * 11 * 2 + 80 * 25 * 2;  // 5122
   const uint32_t spare = rt::MaxAvail();
   uint8_t* taken = rt::GetMem(spare - 5120);
@@ -400,7 +368,7 @@ TEST_F(Windows, AMoveWithoutRoomForTheWindowAndAScreenCopyIsRefusedWithTheErrorB
   s.host.Key(100, "Ctrl+F5");
   s.host.Key(110, "Right");
   EXPECT_EQ(Event(w), KeyCtrlF5);
-  EXPECT_TRUE(SameScreen(shown, State(s.pc)));
+  EXPECT_TRUE(SameScreen(shown, StateOf(s.pc)));
   const auto& beeps = s.host.SpeakerEvents();
   ASSERT_EQ(beeps.size(), 3u);
   EXPECT_NEAR(beeps[0].hertz, 800, 1);
@@ -420,7 +388,7 @@ TEST_F(Windows, AMoveWithoutRoomForTheWindowAndAScreenCopyIsRefusedWithTheErrorB
   EXPECT_EQ(FrameOf(w), (FrameRect{14, 10, 64, 20}));
   EXPECT_EQ(s.host.SpeakerEvents().size(), 3u);
   w.Destroy(false);
-  EXPECT_TRUE(SameScreen(before, State(s.pc)));
+  EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
   rt::FreeMem(taken, spare - 5128);
 }
 
