@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
 #include "host/common/cp437.h"
-#include "host/terminal/renderer.h"
 #include "host/common/shown_cells.h"
+#include "host/headless/session.h"
+#include "host/terminal/renderer.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ std::vector<pc::Frame> ScriptedRun() {
   headless::Session s;
   s.host.Key(1500, "Space");  // leave the splash screen
   int64_t t = 3000;
-  for (const char* key : {"Down", "Enter", "Ctrl+F5", "Right", "Right", "Down", "Enter", "Enter", "Up", "Up",
-                          "Enter", "Enter", "Up", "Enter", "Enter", "Enter"}) {
+  for (const char* key : {"Down", "Enter", "Ctrl+F5", "Right", "Right", "Down", "Enter", "Enter", "Up", "Up", "Enter",
+                          "Enter", "Up", "Enter", "Enter", "Enter"}) {
     s.host.Key(t, key);
     t += 700;
   }
@@ -61,7 +61,8 @@ size_t NcursesBytes(const std::vector<pc::Frame>& frames) {
         wchar_t glyph[2] = {static_cast<wchar_t>(host::Cp437ToUnicode(c.character)), 0};
         if (glyph[0] == 0) glyph[0] = L' ';
         cchar_t cc;
-        attr_t attrs = (c.style.bold ? A_BOLD : 0) | (c.style.underline ? A_UNDERLINE : 0) | (c.style.blink ? A_BLINK : 0);
+        attr_t attrs =
+            (c.style.bold ? A_BOLD : 0) | (c.style.underline ? A_UNDERLINE : 0) | (c.style.blink ? A_BLINK : 0);
         setcchar(&cc, glyph, attrs, it->second, nullptr);
         mvadd_wch(row, column, &cc);
       }

@@ -26,8 +26,8 @@ void StartUp() {
   MainScreen.Init();
   MainScreen.Create(0, 0, 0);
   ShadowSettings.Init();  // shadow settings
-  InputColours.Init();  // input colours
+  InputColours.Init();    // input colours
 
   WaitForDriveMotor();  // drive-motor wait
-  BuildPitchTables();  // pitch tables
+  BuildPitchTables();   // pitch tables
 }

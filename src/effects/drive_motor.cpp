@@ -11,7 +11,7 @@ constexpr uint16_t kMotorStatus = 0x3F;
 constexpr uint16_t kTickCountLow = 0x6C;
 constexpr uint16_t kTickCountHigh = 0x6E;
 
-constexpr int32_t kMaxWaitTicks = 91;       // about five seconds at 18.2 ticks a second
+constexpr int32_t kMaxWaitTicks = 91;        // about five seconds at 18.2 ticks a second
 constexpr int32_t kTicksPerDay = 1'572'480;  // 24 x 3600 x 18.2
 
 bool AMotorRuns() { return (rt::MemB(kBiosData, kMotorStatus) & 0x0F) != 0; }

@@ -31,8 +31,7 @@ void FadePalette(PaletteBuffer saved, bool fadeOut) {
   for (int i = 0; i <= kLastStep; ++i) {
     double factor = static_cast<double>(i) / kLastStep;
     if (fadeOut) factor = 1.0 - factor;
-    for (std::size_t b = 0; b < kPaletteBytes; ++b)
-      step[b] = static_cast<uint8_t>(RoundHalfAway(colours[b] * factor));
+    for (std::size_t b = 0; b < kPaletteBytes; ++b) step[b] = static_cast<uint8_t>(RoundHalfAway(colours[b] * factor));
     DacBlock(0x1012, kFadeStepBuffer);
     rt::Delay(kStepMilliseconds);
   }

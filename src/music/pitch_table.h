@@ -8,7 +8,6 @@ extern std::array<double, 13> SemitoneFactors;
 // Index 0..8: the frequency in hertz of the first note of each octave.
 extern std::array<double, 9> OctaveFrequencies;
 // Index 0..10: k tenths.
-inline constexpr std::array<double, 11> ArticulationFractions = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5,
-                                                                 0.6, 0.7, 0.8, 0.9, 1.0};
+inline constexpr std::array<double, 11> ArticulationFractions = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 
 void BuildPitchTables();

@@ -24,13 +24,9 @@ struct SongNote {
   friend bool operator==(const SongNote&, const SongNote&) = default;
 };
 
-constexpr uint8_t MakeNoteByte(int note, int articulation) {
-  return static_cast<uint8_t>((note << 4) | articulation);
-}
+constexpr uint8_t MakeNoteByte(int note, int articulation) { return static_cast<uint8_t>((note << 4) | articulation); }
 
-constexpr std::size_t SongRecordBytes(std::size_t noteCount) {
-  return kSongHeaderBytes + kSongNoteBytes * noteCount;
-}
+constexpr std::size_t SongRecordBytes(std::size_t noteCount) { return kSongHeaderBytes + kSongNoteBytes * noteCount; }
 
 inline uint16_t SongNoteCount(std::span<const uint8_t> record) {
   return static_cast<uint16_t>(record[kSongCountOffset] | record[kSongCountOffset + 1] << 8);

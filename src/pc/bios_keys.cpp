@@ -11,10 +11,20 @@ namespace {
 
 std::optional<Key> KeyNamed(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, Key>, 14> kNames = {{
-      {"Enter", Key::kEnter}, {"Esc", Key::kEscape}, {"Tab", Key::kTab}, {"Backspace", Key::kBackspace},
-      {"Up", Key::kUp}, {"Down", Key::kDown}, {"Left", Key::kLeft}, {"Right", Key::kRight},
-      {"Home", Key::kHome}, {"End", Key::kEnd}, {"PgUp", Key::kPageUp}, {"PgDn", Key::kPageDown},
-      {"Ins", Key::kInsert}, {"Del", Key::kDelete},
+      {"Enter", Key::kEnter},
+      {"Esc", Key::kEscape},
+      {"Tab", Key::kTab},
+      {"Backspace", Key::kBackspace},
+      {"Up", Key::kUp},
+      {"Down", Key::kDown},
+      {"Left", Key::kLeft},
+      {"Right", Key::kRight},
+      {"Home", Key::kHome},
+      {"End", Key::kEnd},
+      {"PgUp", Key::kPageUp},
+      {"PgDn", Key::kPageDown},
+      {"Ins", Key::kInsert},
+      {"Del", Key::kDelete},
   }};
   for (const auto& [n, key] : kNames)
     if (n == name) return key;
@@ -30,10 +40,17 @@ std::optional<Key> KeyNamed(std::string_view name) {
 std::optional<BiosKey> ParseKey(std::string_view text) {
   Modifiers modifiers;
   for (;;) {
-    if (text.size() > 6 && text.substr(0, 6) == "Shift+") { modifiers.shift = true; text.remove_prefix(6); }
-    else if (text.size() > 5 && text.substr(0, 5) == "Ctrl+") { modifiers.ctrl = true; text.remove_prefix(5); }
-    else if (text.size() > 4 && text.substr(0, 4) == "Alt+") { modifiers.alt = true; text.remove_prefix(4); }
-    else break;
+    if (text.size() > 6 && text.substr(0, 6) == "Shift+") {
+      modifiers.shift = true;
+      text.remove_prefix(6);
+    } else if (text.size() > 5 && text.substr(0, 5) == "Ctrl+") {
+      modifiers.ctrl = true;
+      text.remove_prefix(5);
+    } else if (text.size() > 4 && text.substr(0, 4) == "Alt+") {
+      modifiers.alt = true;
+      text.remove_prefix(4);
+    } else
+      break;
   }
   if (text == "Space") text = " ";
   if (text.size() == 1) return BiosKeyForCharacter(static_cast<uint8_t>(text[0]), modifiers);

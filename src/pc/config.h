@@ -20,8 +20,8 @@ enum class Adapter {
 };
 
 enum class MouseKind {
-  None,          // vector 33h all zero
-  IretVector,    // vector 33h points at an IRET byte
+  None,        // vector 33h all zero
+  IretVector,  // vector 33h points at an IRET byte
   TwoButtons,
   ThreeButtons,
 };

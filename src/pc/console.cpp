@@ -82,12 +82,8 @@ void Console::PutChar(uint8_t c) {
     row = top_;
   }
   switch (c) {
-    case '\r':
-      column = left_;
-      break;
-    case '\n':
-      ++row;
-      break;
+    case '\r': column = left_; break;
+    case '\n': ++row; break;
     case '\b':
       if (column > left_) --column;
       break;

@@ -22,8 +22,8 @@ struct Frame {
   int rows = 25;
   // columns x rows cells, two bytes each: character (code page 437), attribute.
   std::vector<uint8_t> cells;
-  bool monochrome = false;  // mode 7 on a monochrome adapter: the adapter's attribute rules apply
-  bool blinkEnabled = true;  // attribute bit 7 blinks instead of giving a bright background
+  bool monochrome = false;                     // mode 7 on a monochrome adapter: the adapter's attribute rules apply
+  bool blinkEnabled = true;                    // attribute bit 7 blinks instead of giving a bright background
   std::array<uint8_t, 16> attributePalette{};  // colour 0..15 -> DAC register
   std::array<uint8_t, 256 * 3> dac{};          // 6-bit R, G, B per register
   CursorState cursor;

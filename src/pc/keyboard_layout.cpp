@@ -17,16 +17,14 @@ struct KeyCaps {
 };
 
 constexpr std::array<KeyCaps, 47> kUsKeys = {{
-    {0x02, '1', '!'},  {0x03, '2', '@'}, {0x04, '3', '#'}, {0x05, '4', '$'}, {0x06, '5', '%'},
-    {0x07, '6', '^'},  {0x08, '7', '&'}, {0x09, '8', '*'}, {0x0A, '9', '('}, {0x0B, '0', ')'},
-    {0x0C, '-', '_'},  {0x0D, '=', '+'}, {0x10, 'q', 'Q'}, {0x11, 'w', 'W'}, {0x12, 'e', 'E'},
-    {0x13, 'r', 'R'},  {0x14, 't', 'T'}, {0x15, 'y', 'Y'}, {0x16, 'u', 'U'}, {0x17, 'i', 'I'},
-    {0x18, 'o', 'O'},  {0x19, 'p', 'P'}, {0x1A, '[', '{'}, {0x1B, ']', '}'}, {0x1E, 'a', 'A'},
-    {0x1F, 's', 'S'},  {0x20, 'd', 'D'}, {0x21, 'f', 'F'}, {0x22, 'g', 'G'}, {0x23, 'h', 'H'},
-    {0x24, 'j', 'J'},  {0x25, 'k', 'K'}, {0x26, 'l', 'L'}, {0x27, ';', ':'}, {0x28, '\'', '"'},
-    {0x29, '`', '~'},  {0x2B, '\\', '|'}, {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'},
-    {0x2F, 'v', 'V'},  {0x30, 'b', 'B'}, {0x31, 'n', 'N'}, {0x32, 'm', 'M'}, {0x33, ',', '<'},
-    {0x34, '.', '>'},  {0x35, '/', '?'},
+    {0x02, '1', '!'},  {0x03, '2', '@'}, {0x04, '3', '#'}, {0x05, '4', '$'}, {0x06, '5', '%'},  {0x07, '6', '^'},
+    {0x08, '7', '&'},  {0x09, '8', '*'}, {0x0A, '9', '('}, {0x0B, '0', ')'}, {0x0C, '-', '_'},  {0x0D, '=', '+'},
+    {0x10, 'q', 'Q'},  {0x11, 'w', 'W'}, {0x12, 'e', 'E'}, {0x13, 'r', 'R'}, {0x14, 't', 'T'},  {0x15, 'y', 'Y'},
+    {0x16, 'u', 'U'},  {0x17, 'i', 'I'}, {0x18, 'o', 'O'}, {0x19, 'p', 'P'}, {0x1A, '[', '{'},  {0x1B, ']', '}'},
+    {0x1E, 'a', 'A'},  {0x1F, 's', 'S'}, {0x20, 'd', 'D'}, {0x21, 'f', 'F'}, {0x22, 'g', 'G'},  {0x23, 'h', 'H'},
+    {0x24, 'j', 'J'},  {0x25, 'k', 'K'}, {0x26, 'l', 'L'}, {0x27, ';', ':'}, {0x28, '\'', '"'}, {0x29, '`', '~'},
+    {0x2B, '\\', '|'}, {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'}, {0x2F, 'v', 'V'},  {0x30, 'b', 'B'},
+    {0x31, 'n', 'N'},  {0x32, 'm', 'M'}, {0x33, ',', '<'}, {0x34, '.', '>'}, {0x35, '/', '?'},
 }};
 
 // For each ASCII character, the key that types it and whether Shift is held for it.
@@ -124,13 +122,10 @@ std::optional<BiosKey> BiosKeyFor(Key key, Modifiers m) {
     case Key::kEscape:
       if (m.alt) return std::nullopt;
       return Make(0x011B, m);
-    case Key::kKeypadCentre:
-      return std::nullopt;
+    case Key::kKeypadCentre: return std::nullopt;
     case Key::kF11:
-    case Key::kF12:
-      return std::nullopt;
-    default:
-      break;
+    case Key::kF12: return std::nullopt;
+    default: break;
   }
   if (key >= Key::kF1 && key <= Key::kF10) {
     const unsigned n = static_cast<unsigned>(key) - static_cast<unsigned>(Key::kF1);
@@ -170,17 +165,12 @@ std::optional<BiosKey> BiosKeyForByte(uint8_t byte, bool alt) {
   m.alt = alt;
   switch (byte) {
     case 0x08:
-    case 0x7F:
-      return BiosKeyFor(Key::kBackspace, m);
-    case 0x09:
-      return BiosKeyFor(Key::kTab, m);
+    case 0x7F: return BiosKeyFor(Key::kBackspace, m);
+    case 0x09: return BiosKeyFor(Key::kTab, m);
     case 0x0A:
-    case 0x0D:
-      return BiosKeyFor(Key::kEnter, m);
-    case 0x1B:
-      return BiosKeyFor(Key::kEscape, m);
-    default:
-      break;
+    case 0x0D: return BiosKeyFor(Key::kEnter, m);
+    case 0x1B: return BiosKeyFor(Key::kEscape, m);
+    default: break;
   }
   if (byte >= 0x20 && byte < 0x7F) return BiosKeyForCharacter(byte, m);
   if (byte >= 0x80) return std::nullopt;
@@ -198,9 +188,9 @@ std::optional<BiosKey> BiosKeyForByte(uint8_t byte, bool alt) {
 
 std::optional<BiosKey> BiosKeyForKeypad(char key, Modifiers m) {
   if (m.alt || m.ctrl) return std::nullopt;
-  static constexpr std::array<uint8_t, 10> kDigitScans = {0x52, 0x4F, 0x50, 0x51, 0x4B,
-                                                          0x4C, 0x4D, 0x47, 0x48, 0x49};
-  if (key >= '0' && key <= '9') return Make(Code(kDigitScans[static_cast<size_t>(key - '0')], static_cast<unsigned>(key)), m);
+  static constexpr std::array<uint8_t, 10> kDigitScans = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+  if (key >= '0' && key <= '9')
+    return Make(Code(kDigitScans[static_cast<size_t>(key - '0')], static_cast<unsigned>(key)), m);
   switch (key) {
     case '*': return Make(0x372A, m);
     case '+': return Make(0x4E2B, m);

@@ -88,8 +88,7 @@ bool MouseDriver::Call(Regs& r, const Place& place) {
       count = 0;
       return news;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

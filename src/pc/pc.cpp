@@ -39,8 +39,7 @@ Pc::Pc(const MachineConfig& config, Host& host)
     : config_(config), host_(host), video_(memory_, config), heap_(config.heapBytes), console_(*this) {
   memory_.SetWord(bda::kSegment, bda::kEquipment, EquipmentWord(config.adapter));
   switch (config.mouse) {
-    case MouseKind::None:
-      break;
+    case MouseKind::None: break;
     case MouseKind::IretVector:
       memory_.SetWord(0, kMouseVectorOffset, kIretOffset);
       memory_.SetWord(0, kMouseVectorOffset + 2, kIretSegment);
@@ -58,9 +57,7 @@ Pc::Pc(const MachineConfig& config, Host& host)
   UpdateTimeFields();
 }
 
-MouseDriver::Place Pc::MousePlace() const {
-  return {video_.TextSegment(), video_.Columns(), video_.Rows()};
-}
+MouseDriver::Place Pc::MousePlace() const { return {video_.TextSegment(), video_.Columns(), video_.Rows()}; }
 
 void Pc::Intr(uint8_t number, Regs& r) {
   switch (number) {
@@ -68,15 +65,9 @@ void Pc::Intr(uint8_t number, Regs& r) {
       video_.Call(r);
       if (r.ah() == 0x00 && mouse_) mouse_->MoveTo(mouse_->X(), mouse_->Y(), MousePlace());
       break;
-    case 0x11:
-      r.ax = memory_.Word(bda::kSegment, bda::kEquipment);
-      break;
-    case 0x16:
-      KeyboardService(r);
-      break;
-    case 0x21:
-      DosService(r);
-      break;
+    case 0x11: r.ax = memory_.Word(bda::kSegment, bda::kEquipment); break;
+    case 0x16: KeyboardService(r); break;
+    case 0x21: DosService(r); break;
     case 0x2F:
       if (r.ax == 0x2B01 && r.cx == 0x4445 && r.dx == 0x5351) {
         if (config_.multitasker) {
@@ -90,8 +81,7 @@ void Pc::Intr(uint8_t number, Regs& r) {
     case 0x33:
       if (mouse_) NotePoll(mouse_->Call(r, MousePlace()), PollKind::kMouse);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -114,11 +104,8 @@ void Pc::KeyboardService(Regs& r) {
         r.ax = keyboard_.Front().code;
       }
       break;
-    case 0x02:
-      r.set_al(memory_.Byte(bda::kSegment, bda::kShiftFlags));
-      break;
-    default:
-      break;
+    case 0x02: r.set_al(memory_.Byte(bda::kSegment, bda::kShiftFlags)); break;
+    default: break;
   }
 }
 
@@ -156,8 +143,7 @@ void Pc::DosService(Regs& r) {
       r.set_dl(static_cast<uint8_t>(ms / 10 % 100));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -8,9 +8,7 @@ namespace pc {
 
 namespace {
 
-bool IsMonoAdapter(Adapter a) {
-  return a == Adapter::Mda || a == Adapter::EgaMono || a == Adapter::VgaMono;
-}
+bool IsMonoAdapter(Adapter a) { return a == Adapter::Mda || a == Adapter::EgaMono || a == Adapter::VgaMono; }
 
 // Register index bits are rgbRGB: the capitals weigh 2Ah, the small letters 15h.
 std::array<uint8_t, 3> EgaColour(int index) {
@@ -35,7 +33,9 @@ std::array<uint8_t, 3> UpperDefault(int index) {
 }  // namespace
 
 VideoBios::VideoBios(Memory& memory, const MachineConfig& config)
-    : memory_(memory), adapter_(config.adapter), multitasker_(config.multitasker),
+    : memory_(memory),
+      adapter_(config.adapter),
+      multitasker_(config.multitasker),
       shadowSegment_(config.multitaskerBufferSegment) {
   hasDac_ = IsVgaClass();
   rows_ = IsEgaClass() ? std::clamp(config.rows, 25, 50) : 25;
@@ -72,7 +72,8 @@ void VideoBios::LoadPalette() {
     static constexpr uint8_t kMonoLevels[4] = {0x00, 0x2A, 0x15, 0x3F};
     for (int i = 0; i < 256; ++i) {
       const uint8_t v = i < 64 ? kMonoLevels[(i / 8) % 4] : UpperDefault(i)[0];
-      dac_[static_cast<size_t>(i * 3)] = dac_[static_cast<size_t>(i * 3 + 1)] = dac_[static_cast<size_t>(i * 3 + 2)] = v;
+      dac_[static_cast<size_t>(i * 3)] = dac_[static_cast<size_t>(i * 3 + 1)] = dac_[static_cast<size_t>(i * 3 + 2)] =
+          v;
     }
     palette_ = {0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18};
   } else {
@@ -88,12 +89,14 @@ void VideoBios::SetMode(uint8_t mode) {
   mode_ = mode;
   rows_ = 25;
   switch (adapter_) {
-    case Adapter::VgaColour: case Adapter::VgaMono: case Adapter::McgaColour: case Adapter::McgaMono:
-      charHeight_ = 16; break;
-    case Adapter::EgaColour: case Adapter::EgaMono: case Adapter::Mda:
-      charHeight_ = 14; break;
-    case Adapter::Cga:
-      charHeight_ = 8; break;
+    case Adapter::VgaColour:
+    case Adapter::VgaMono:
+    case Adapter::McgaColour:
+    case Adapter::McgaMono: charHeight_ = 16; break;
+    case Adapter::EgaColour:
+    case Adapter::EgaMono:
+    case Adapter::Mda: charHeight_ = 14; break;
+    case Adapter::Cga: charHeight_ = 8; break;
   }
   LoadPalette();
   memory_.SetByte(bda::kSegment, bda::kVideoMode, mode_);
@@ -126,15 +129,9 @@ uint16_t VideoBios::CursorShape() const {
 void VideoBios::Call(Regs& r) {
   const bool ega = IsEgaClass(), vga = IsVgaClass();
   switch (r.ah()) {
-    case 0x00:
-      SetMode(static_cast<uint8_t>(r.al() & 0x7F));
-      return;
-    case 0x01:
-      memory_.SetWord(bda::kSegment, bda::kCursorShape, r.cx);
-      return;
-    case 0x02:
-      SetCursor(r.dl(), r.dh());
-      return;
+    case 0x00: SetMode(static_cast<uint8_t>(r.al() & 0x7F)); return;
+    case 0x01: memory_.SetWord(bda::kSegment, bda::kCursorShape, r.cx); return;
+    case 0x02: SetCursor(r.dl(), r.dh()); return;
     case 0x03:
       r.cx = CursorShape();
       r.set_dl(CursorColumn());
@@ -153,7 +150,10 @@ void VideoBios::Call(Regs& r) {
           uint8_t* rgb = memory_.At(r.es, static_cast<uint16_t>(r.dx + i * 3));
           for (unsigned c = 0; c < 3; ++c) {
             uint8_t& reg = dac_[(first + i) * 3 + c];
-            if (r.al() == 0x12) reg = rgb[c] & 0x3F; else rgb[c] = reg;
+            if (r.al() == 0x12)
+              reg = rgb[c] & 0x3F;
+            else
+              rgb[c] = reg;
           }
         }
       }
@@ -190,8 +190,7 @@ void VideoBios::Call(Regs& r) {
         r.di = 0;
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -51,40 +51,42 @@ TEST(AboutBox, ShowsTheProgramsNameEditionAndNoticeInAGreyBoxFortyTwoColumnsWide
   // The buttons' shadow is black on light grey, the body's colour; only its characters show.
   const std::map<uint8_t, char> legend = {{0x07, '.'}, {112, ' '}, {122, 'x'}, {47, 'F'}, {46, 'h'}};
   EXPECT_TRUE(bench.Run(AboutBox, {"Enter"}));
-  EXPECT_TRUE(GlyphPictureIs(bench.shown, 18, 5, 63, 19, Lines({
-                             "..............................................",
-                             ".┌─[■]───────── About Numora ─────────────┐...",
-                             ".│                                        │...",
-                             ".│                                        │...",
-                             ".│              Numora Lite               │...",
-                             ".│ ZiduroDevi's Lottery Number Generator  │...",
-                             ".│        Megabloom Edition, v1.0         │...",
-                             ".│                                        │...",
-                             ".│   Copyright (c) 1994-1995 ZiduroDevi   │...",
-                             ".│          All Rights Reserved.          │...",
-                             ".│                                        │...",
-                             ".│                  OK  ▄                 │...",
-                             ".│                 ▀▀▀▀▀▀                 │...",
-                             ".└────────────────────────────────────────┘...",
-                             "..............................................",
-                         })));
-  EXPECT_TRUE(AttributeLettersAre(bench.shown, 18, 5, 63, 19, legend, Lines({
-                             "..............................................",
-                             ".   x                                      ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             ".                 FFhFFF                   ...",
-                             ".                                          ...",
-                             ".                                          ...",
-                             "..............................................",
-                         })));
+  EXPECT_TRUE(GlyphPictureIs(bench.shown, 18, 5, 63, 19,
+                             Lines({
+                                 "..............................................",
+                                 ".┌─[■]───────── About Numora ─────────────┐...",
+                                 ".│                                        │...",
+                                 ".│                                        │...",
+                                 ".│              Numora Lite               │...",
+                                 ".│ ZiduroDevi's Lottery Number Generator  │...",
+                                 ".│        Megabloom Edition, v1.0         │...",
+                                 ".│                                        │...",
+                                 ".│   Copyright (c) 1994-1995 ZiduroDevi   │...",
+                                 ".│          All Rights Reserved.          │...",
+                                 ".│                                        │...",
+                                 ".│                  OK  ▄                 │...",
+                                 ".│                 ▀▀▀▀▀▀                 │...",
+                                 ".└────────────────────────────────────────┘...",
+                                 "..............................................",
+                             })));
+  EXPECT_TRUE(AttributeLettersAre(bench.shown, 18, 5, 63, 19, legend,
+                                  Lines({
+                                      "..............................................",
+                                      ".   x                                      ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      ".                 FFhFFF                   ...",
+                                      ".                                          ...",
+                                      ".                                          ...",
+                                      "..............................................",
+                                  })));
 }
 
 TEST(AboutBox, EndsOnEnterEscItsHotkeyOrAClickOnOkOrTheCloseBoxLeavingTheScreenAsItWas) {
@@ -101,31 +103,33 @@ TEST(AboutBox, EndsOnEnterEscItsHotkeyOrAClickOnOkOrTheCloseBoxLeavingTheScreenA
 
 TEST(ExitPrompt, AsksInABlueBoxWithExitFocusedAndNoCloseBox) {
   Bench bench;
-  const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {31, ' '}, {26, 'c'},
+  const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {31, ' '},  {26, 'c'},
                                           {47, 'F'},   {32, 'n'}, {0x10, 's'}};
   EXPECT_TRUE(bench.Run(ExitPrompt, {"Esc"}));
-  EXPECT_TRUE(GlyphPictureIs(bench.shown, 18, 8, 63, 16, Lines({
-                             "..............................................",
-                             ".┌─────────── Exit Numora Lite────────────┐...",
-                             ".│                                        │...",
-                             ".│     Are you sure you want to exit?     │...",
-                             ".│                                        │...",
-                             ".│         Exit  ▄        Cancel ▄        │...",
-                             ".│        ▀▀▀▀▀▀▀▀        ▀▀▀▀▀▀▀▀        │...",
-                             ".└────────────────────────────────────────┘...",
-                             "..............................................",
-                         })));
-  EXPECT_TRUE(AttributeLettersAre(bench.shown, 18, 8, 63, 16, legend, Lines({
-                             "..............................................",
-                             ".bbbbbbbbbbbbcccccccccccccccccbbbbbbbbbbbbb...",
-                             ".b                                        b...",
-                             ".b                                        b...",
-                             ".b                                        b...",
-                             ".b       FFFFFFFFs       nnnnnnnns        b...",
-                             ".b        ssssssss        ssssssss        b...",
-                             ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb...",
-                             "..............................................",
-                         })));
+  EXPECT_TRUE(GlyphPictureIs(bench.shown, 18, 8, 63, 16,
+                             Lines({
+                                 "..............................................",
+                                 ".┌─────────── Exit Numora Lite────────────┐...",
+                                 ".│                                        │...",
+                                 ".│     Are you sure you want to exit?     │...",
+                                 ".│                                        │...",
+                                 ".│         Exit  ▄        Cancel ▄        │...",
+                                 ".│        ▀▀▀▀▀▀▀▀        ▀▀▀▀▀▀▀▀        │...",
+                                 ".└────────────────────────────────────────┘...",
+                                 "..............................................",
+                             })));
+  EXPECT_TRUE(AttributeLettersAre(bench.shown, 18, 8, 63, 16, legend,
+                                  Lines({
+                                      "..............................................",
+                                      ".bbbbbbbbbbbbcccccccccccccccccbbbbbbbbbbbbb...",
+                                      ".b                                        b...",
+                                      ".b                                        b...",
+                                      ".b                                        b...",
+                                      ".b       FFFFFFFFs       nnnnnnnns        b...",
+                                      ".b        ssssssss        ssssssss        b...",
+                                      ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb...",
+                                      "..............................................",
+                                  })));
 }
 
 TEST(ExitPrompt, OnlyItsExitButtonRequestsTheQuit) {

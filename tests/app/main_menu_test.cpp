@@ -59,32 +59,36 @@ TEST_F(MainMenuTest, StandsCentredUnderTheTitleAndGoesAwayWhenTheExitIsConfirmed
   NoteAt(1500, afterEsc);
   Run({"Esc", "Down", "Down", "Enter", "Enter"});  // Esc does nothing; Quit, then Exit
 
-  EXPECT_TRUE(GlyphPictureIs(shown, 32, 4, 46, 11, Lines({
-      "┌─ Main Menu ─┐",
-      "│             │",
-      "│  About      │",
-      "├─────────────┤",
-      "│  Pick 'Em   │",
-      "├─────────────┤",
-      "│  Quit       │",
-      "└─────────────┘",
-  })));
+  EXPECT_TRUE(GlyphPictureIs(shown, 32, 4, 46, 11,
+                             Lines({
+                                 "┌─ Main Menu ─┐",
+                                 "│             │",
+                                 "│  About      │",
+                                 "├─────────────┤",
+                                 "│  Pick 'Em   │",
+                                 "├─────────────┤",
+                                 "│  Quit       │",
+                                 "└─────────────┘",
+                             })));
   const std::map<uint8_t, char> legend = {{27, 'b'}, {31, 'c'}, {26, 't'}, {112, 'H'}, {8, 's'}, {114, 'g'}, {42, 'P'}};
   const std::string t13 = Repeat("t", 13), b15 = Repeat("b", 15);
   // The window with its shadow, dark grey on black, over the title screen.
-  EXPECT_TRUE(AttributeLettersAre(shown, 31, 4, 49, 12, legend, Lines({
-      "gbbcccccccccccbbggg",
-      "Pb" + t13 + "bssP",
-      "PbttHHHHHttttttbssP",
-      "P" + b15 + "ssP",
-      "Pb" + t13 + "bssP",
-      "P" + b15 + "ssP",
-      "Pb" + t13 + "bssP",
-      "P" + b15 + "ssP",
-      "ggg" + Repeat("s", 15) + "g",
-  })));
+  EXPECT_TRUE(AttributeLettersAre(shown, 31, 4, 49, 12, legend,
+                                  Lines({
+                                      "gbbcccccccccccbbggg",
+                                      "Pb" + t13 + "bssP",
+                                      "PbttHHHHHttttttbssP",
+                                      "P" + b15 + "ssP",
+                                      "Pb" + t13 + "bssP",
+                                      "P" + b15 + "ssP",
+                                      "Pb" + t13 + "bssP",
+                                      "P" + b15 + "ssP",
+                                      "ggg" + Repeat("s", 15) + "g",
+                                  })));
   EXPECT_TRUE(PictureIs(shown, 1, 25, 80, 25,
-            " Numora Lite 1.0  \xB3" "About this Program." + std::string(42, ' ') + "\n"));
+                        " Numora Lite 1.0  \xB3"
+                        "About this Program." +
+                            std::string(42, ' ') + "\n"));
   EXPECT_TRUE(AttributeLettersAre(shown, 19, 25, 80, 25, {{112, 'b'}}, Repeat("b", 62) + "\n"));
   EXPECT_TRUE(shown.cursor.hidden);
   EXPECT_TRUE(SameCellsAndCursor(shown, afterEsc));
@@ -97,13 +101,13 @@ TEST_F(MainMenuTest, TheHighlightWrapsOverTheEmptyLineAndTheSeparators) {
   for (int i = 0; i < 3; ++i) NoteAt(1500 + 1000 * i, seen[static_cast<size_t>(i)]);
   Run({"Up", "Down", "Down", "Down", "Enter", "Enter"});
   const auto description = [](const pc::Frame& f) { return Picture(f, 20, 25, 61, 25); };
-  EXPECT_EQ(description(seen[0]), "Return to your girly-man operating system.\n");  // Up from About: Quit
+  EXPECT_EQ(description(seen[0]), "Return to your girly-man operating system.\n");       // Up from About: Quit
   EXPECT_EQ(description(seen[1]), "About this Program." + std::string(23, ' ') + "\n");  // Down from Quit
   EXPECT_EQ(description(seen[2]), "Have Numora Lite Work its Magic." + std::string(10, ' ') + "\n");
   // Only the text of the highlighted line is black on light grey.
-  EXPECT_TRUE(AttributeLettersAre(seen[0], 33, 5, 45, 10, {{112, 'H'}, {26, 't'}, {27, '-'}},
-            Lines({Repeat("t", 13), Repeat("t", 13), Repeat("-", 13), Repeat("t", 13), Repeat("-", 13),
-                   "ttHHHHttttttt"})));
+  EXPECT_TRUE(AttributeLettersAre(
+      seen[0], 33, 5, 45, 10, {{112, 'H'}, {26, 't'}, {27, '-'}},
+      Lines({Repeat("t", 13), Repeat("t", 13), Repeat("-", 13), Repeat("t", 13), Repeat("-", 13), "ttHHHHttttttt"})));
 }
 
 TEST_F(MainMenuTest, DialogsOpenOverTheMenuAndLeaveItAsItWas) {
@@ -117,7 +121,7 @@ TEST_F(MainMenuTest, DialogsOpenOverTheMenuAndLeaveItAsItWas) {
   NoteAt(7500, afterSecond);
   NoteAt(9500, prompt);
   NoteAt(10500, afterCancel);
-  Run({"Enter", "Enter",         // About, and its OK
+  Run({"Enter", "Enter",          // About, and its OK
        "Down", "Enter", "Enter",  // Pick 'Em, shown and put away
        "Enter", "Enter",          // again: the highlight stayed on it
        "Down", "Enter", "Esc",    // Quit, cancelled
@@ -180,8 +184,8 @@ TEST_F(MonochromeMainMenuTest, MarksStandBesideTheHighlightedItem) {
   NoteAt(500, shown);
   Run({"Up", "Enter", "Enter"});
   EXPECT_TRUE(GlyphPictureIs(shown, 31, 4, 47, 8,
-            Lines({"┌── Main Menu ──┐", "│               │", "│  ►About◄      │", "├───────────────┤",
-                   "│   Pick 'Em    │"})));
+                             Lines({"┌── Main Menu ──┐", "│               │", "│  ►About◄      │", "├───────────────┤",
+                                    "│   Pick 'Em    │"})));
   // The title screen hid the cursor; the menu still keeps it on the highlighted line, at the mark.
   EXPECT_EQ(shown.cursor.column, 33);
   EXPECT_EQ(shown.cursor.row, 5);

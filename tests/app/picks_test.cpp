@@ -85,39 +85,41 @@ TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosin
   s.host.Call(500, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
   s.host.Key(600, "Esc");
   ASSERT_TRUE(Run());
-  EXPECT_TRUE(GlyphPictureIs(shown, 14, 9, 68, 22, Lines({
-                         ".......................................................",
-                         ".┌─[■]───────── Your Lottery Numbers ──────────────┐...",
-                         ".│                                                 │...",
-                         ".│         SPECIAL MEGABLOOM LOTTERY PICKS         │...",
-                         ".│                                                 │...",
-                         ".│         ┌─────────────────────────────┐         │...",
-                         ".│         │      6 17 18 31 39 42       │         │...",
-                         ".│         └─────────────────────────────┘         │...",
-                         ".│     Write these numbers down.  They will be     │...",
-                         ".│            eventual winning numbers.            │...",
-                         ".│                                                 │...",
-                         ".└─────────────────────────────────────────────────┘...",
-                         ".......................................................",
-                         ".......................................................",
-                     })));
+  EXPECT_TRUE(GlyphPictureIs(shown, 14, 9, 68, 22,
+                             Lines({
+                                 ".......................................................",
+                                 ".┌─[■]───────── Your Lottery Numbers ──────────────┐...",
+                                 ".│                                                 │...",
+                                 ".│         SPECIAL MEGABLOOM LOTTERY PICKS         │...",
+                                 ".│                                                 │...",
+                                 ".│         ┌─────────────────────────────┐         │...",
+                                 ".│         │      6 17 18 31 39 42       │         │...",
+                                 ".│         └─────────────────────────────┘         │...",
+                                 ".│     Write these numbers down.  They will be     │...",
+                                 ".│            eventual winning numbers.            │...",
+                                 ".│                                                 │...",
+                                 ".└─────────────────────────────────────────────────┘...",
+                                 ".......................................................",
+                                 ".......................................................",
+                             })));
   const std::map<uint8_t, char> legend = {{0x07, '.'}, {25, 'b'}, {26, 'c'}, {31, 'w'}, {30, 'y'}, {29, 'm'}, {8, 's'}};
-  EXPECT_TRUE(AttributeLettersAre(shown, 14, 9, 68, 22, legend, Lines({
-                            ".......................................................",
-                            ".bbbcbbbbbbbbbbccccccccccccccccccccccbbbbbbbbbbbbbbb...",
-                            ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
-                            ".bwwwwwwwwwmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmwwwwwwwwwbss.",
-                            ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
-                            ".bwwwwwwwwwyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwbss.",
-                            ".bwwwwwwwwwywwwwwwwwwwwwwwwwwwwwwwwwwwwwwywwwwwwwwwbss.",
-                            ".bwwwwwwwwwyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwbss.",
-                            ".bwwwwwyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyywwwwwbss.",
-                            ".bwwwwwwwwwwwwyyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwwwwbss.",
-                            ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
-                            ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbss.",
-                            "...sssssssssssssssssssssssssssssssssssssssssssssssssss.",
-                            ".......................................................",
-                        })));
+  EXPECT_TRUE(AttributeLettersAre(shown, 14, 9, 68, 22, legend,
+                                  Lines({
+                                      ".......................................................",
+                                      ".bbbcbbbbbbbbbbccccccccccccccccccccccbbbbbbbbbbbbbbb...",
+                                      ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
+                                      ".bwwwwwwwwwmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmwwwwwwwwwbss.",
+                                      ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
+                                      ".bwwwwwwwwwyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwbss.",
+                                      ".bwwwwwwwwwywwwwwwwwwwwwwwwwwwwwwwwwwwwwwywwwwwwwwwbss.",
+                                      ".bwwwwwwwwwyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwbss.",
+                                      ".bwwwwwyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyywwwwwbss.",
+                                      ".bwwwwwwwwwwwwyyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwwwwbss.",
+                                      ".bwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbss.",
+                                      ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbss.",
+                                      "...sssssssssssssssssssssssssssssssssssssssssssssssssss.",
+                                      ".......................................................",
+                                  })));
   EXPECT_TRUE(SameCells(before, s.pc.MakeFrame()));
 }
 

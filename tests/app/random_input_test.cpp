@@ -42,8 +42,8 @@ class Stream {
 
 // The keys the screens act on; the arrows twice, so that highlights and windows wander.
 const std::vector<const char*> kProgramKeys = {
-    "Enter", "Esc",  "Tab", "Shift+Tab", "Up",   "Down", "Up", "Down", "Left", "Right", "Home", "End",
-    "PgUp",  "PgDn", "Space", "Ctrl+F5", "F10", "F1", "o", "O", "e", "x", "c",
+    "Enter", "Esc",  "Tab",   "Shift+Tab", "Up",  "Down", "Up", "Down", "Left", "Right", "Home", "End",
+    "PgUp",  "PgDn", "Space", "Ctrl+F5",   "F10", "F1",   "o",  "O",    "e",    "x",     "c",
 };
 
 pc::BiosKey OtherKey(Stream& r) {
@@ -98,9 +98,10 @@ int64_t RandomInput(headless::HeadlessHost& host, Stream& r, int64_t at) {
       host.MouseButtons(at, 0);
     } else {  // keys all at once, at times more than the BIOS buffer holds
       for (int n = 2 + r.Below(20); n > 0; --n) {
-        host.Key(at, r.Chance(70) ? *pc::ParseKey(kProgramKeys[static_cast<size_t>(r.Below(
-                                         static_cast<int>(kProgramKeys.size())))])
-                                  : OtherKey(r));
+        host.Key(at,
+                 r.Chance(70)
+                     ? *pc::ParseKey(kProgramKeys[static_cast<size_t>(r.Below(static_cast<int>(kProgramKeys.size())))])
+                     : OtherKey(r));
         at += r.Below(2);
       }
     }

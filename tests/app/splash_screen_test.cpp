@@ -40,7 +40,7 @@ std::vector<uint8_t> ShortSong() {
 
 constexpr int64_t kFadesUs = 2 * 25 * 15'000;  // out and back in
 
-const std::map<uint8_t, char> kLegend = {{15, 'W'}, {9, 'b'}, {14, 'Y'}, {7, 'g'},   {11, 'C'},
+const std::map<uint8_t, char> kLegend = {{15, 'W'}, {9, 'b'}, {14, 'Y'},  {7, 'g'},   {11, 'C'},
                                          {3, 'c'},  {8, 's'}, {114, 't'}, {112, 'B'}, {116, 'r'}};
 
 std::string Framed(const std::vector<std::string>& interior) {
@@ -93,7 +93,9 @@ std::string StatusRow(const std::string& music) {
 }
 const std::string kStatusAttributes = "B" + std::string(15, 'r') + std::string(64, 'B') + "\n";
 
-bool Black(const pc::Frame& f) { return std::all_of(f.dac.begin(), f.dac.begin() + 192, [](uint8_t v) { return !v; }); }
+bool Black(const pc::Frame& f) {
+  return std::all_of(f.dac.begin(), f.dac.begin() + 192, [](uint8_t v) { return !v; });
+}
 bool WindowShown(const pc::Frame& f) { return f.Char(19, 3) == 218; }
 
 // The splash screen runs over the title screen, as in the program.
@@ -201,13 +203,12 @@ TEST(SplashScreen, TheBuiltInTuneStartsOverEvery118Seconds) {
 TEST(SplashScreen, FadesToBlackRemovesTheWindowInTheDarkAndFadesBackIn) {
   SplashRun t;
   t.s.host.Key(100, "q");
-  t.s.host.Type(200, "abc");   // during the fade-out, 108 to 483 ms
-  t.s.host.Key(600, "F2");     // during the fade-in, 483 to 858 ms
+  t.s.host.Type(200, "abc");  // during the fade-out, 108 to 483 ms
+  t.s.host.Key(600, "F2");    // during the fade-in, 483 to 858 ms
   ASSERT_FALSE(t.Run().stalled);
   const auto& frames = t.s.host.Frames();
-  const auto firstGone = std::find_if(frames.begin(), frames.end(), [](const auto& f) {
-    return f.at > 0 && !WindowShown(f.frame);
-  });
+  const auto firstGone =
+      std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.at > 0 && !WindowShown(f.frame); });
   ASSERT_NE(firstGone, frames.end());
   ASSERT_NE(firstGone, frames.begin());
   EXPECT_TRUE(Black(std::prev(firstGone)->frame));  // the window was there until the screen was black

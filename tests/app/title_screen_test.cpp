@@ -86,9 +86,9 @@ TEST(TitleScreen, SetsTheLookOfEveryLaterWindowMenuAndShadow) {
     const bool colour = adapter == pc::Adapter::VgaColour;
     SCOPED_TRACE(colour ? "colour" : "monochrome");
     const TLookDefaults& l = LookDefaults;
-    EXPECT_EQ((std::vector<int>{l.WindowBorder(), l.WindowBody(), l.WindowCaption(), l.WindowCloseBox(),
-                                l.WindowMoveKey()}),
-              (std::vector<int>{25, 31, 26, 26, 354}));
+    EXPECT_EQ(
+        (std::vector<int>{l.WindowBorder(), l.WindowBody(), l.WindowCaption(), l.WindowCloseBox(), l.WindowMoveKey()}),
+        (std::vector<int>{25, 31, 26, 26, 354}));
     EXPECT_EQ((std::vector<int>{l.MenuBorder(), l.MenuCaption(), l.MenuCloseBox(), l.MenuHighlightedHotLetter(),
                                 l.MenuHighlightedText(), l.MenuHotLetter(), l.MenuText(), l.MenuNotSelectable()}),
               (std::vector<int>{27, 31, 31, 112, 112, 27, 26, 24}));
@@ -110,8 +110,8 @@ TEST(TitleScreen, AMonochromeDisplayGetsTheSameCells) {
   headless::Session s(config);
   StartUp();
   TitleScreen();
-  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 80, 1, Lines({std::string(24, ' ') + "Numora Lite - Megabloom Edition" +
-                                                         std::string(25, ' ')})));
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 80, 1,
+                             Lines({std::string(24, ' ') + "Numora Lite - Megabloom Edition" + std::string(25, ' ')})));
   EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 8, 80, 8, Lines({"▒▒  " + kLogo[2] + "    ▒▒"})));
   EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 8, 80, 8, kLegend, Lines({"gg" + std::string(76, 'P') + "gg"})));
   EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 25, 20, 25, " Numora Lite 1.0  │ \n"));

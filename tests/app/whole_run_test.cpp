@@ -31,9 +31,8 @@ std::vector<std::string> Scenes(const headless::HeadlessHost& host) {
 
 // Every screen once, each dismissed: About, then Pick 'Em, then Quit confirmed.
 const std::vector<std::string> kAllScreens = {
-    "title splash",    "title",           "title main-menu",      "title main-menu about",
-    "title main-menu", "title main-menu picks", "title main-menu", "title main-menu exit",
-    "environment",     "farewell",
+    "title splash",          "title",           "title main-menu",      "title main-menu about", "title main-menu",
+    "title main-menu picks", "title main-menu", "title main-menu exit", "environment",           "farewell",
 };
 
 constexpr int64_t kStep = 1000;
@@ -78,10 +77,8 @@ TEST(WholeRun, FromStartToFarewellOnEveryKindOfMachine) {
     Script script;
     uint8_t cursorStart, cursorEnd;
   } runs[] = {
-      {"keyboard", colour, ByKeyboard, 13, 14},
-      {"keyboard, no mouse", noMouse, ByKeyboard, 13, 14},
-      {"mouse", colour, ByMouse, 13, 14},
-      {"monochrome", mono, ByKeyboard, 11, 12},
+      {"keyboard", colour, ByKeyboard, 13, 14}, {"keyboard, no mouse", noMouse, ByKeyboard, 13, 14},
+      {"mouse", colour, ByMouse, 13, 14},       {"monochrome", mono, ByKeyboard, 11, 12},
       {"50 rows", tall, ByKeyboard, 5, 6},
   };
   for (const auto& run : runs) {
@@ -137,8 +134,8 @@ TEST(WholeRun, KeysTypedBeforeEachFlushPointDoNotLeakThrough) {
     ByKeyboard(s.host, 0);
     if (withExtraKeys) {
       for (const char* key : {"Enter", "Esc", "x"}) s.pc.PushKey(*pc::ParseKey(key));
-      s.host.Type(kStep + 100, "ab");    // the fade-out after the tune
-      s.host.Key(kStep + 500, "Enter");  // the fade-in
+      s.host.Type(kStep + 100, "ab");        // the fade-out after the tune
+      s.host.Key(kStep + 500, "Enter");      // the fade-in
       s.host.Key(4 * kStep + 100, "Enter");  // with the Enter on Pick 'Em
       s.host.Key(7 * kStep, "Enter");        // with the Enter on Exit
       s.host.Key(7 * kStep + 50, "Esc");     // while the prompt goes

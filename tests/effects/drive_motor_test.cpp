@@ -11,9 +11,7 @@ namespace {
 constexpr int64_t kTickUs = 65536LL * 1'000'000 / 1193182;  // 54.9 ms
 
 // The first millisecond of the day at which the BIOS tick count reads `tick`.
-uint32_t MsAtTick(uint32_t tick) {
-  return static_cast<uint32_t>((int64_t{tick} * 65'536'000 + 1'193'181) / 1'193'182);
-}
+uint32_t MsAtTick(uint32_t tick) { return static_cast<uint32_t>((int64_t{tick} * 65'536'000 + 1'193'181) / 1'193'182); }
 
 pc::MachineConfig Motor(bool running, std::optional<uint32_t> stopsAfterMs, uint32_t timeOfDayMs = 12 * 3600 * 1000) {
   pc::MachineConfig c;

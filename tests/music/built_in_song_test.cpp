@@ -61,7 +61,7 @@ std::pair<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> Longest
   }
   std::size_t longest = 0;
   std::vector<std::pair<std::size_t, std::size_t>> starts;
-  for (std::size_t i = 0, common = 0; i < n; ++i, common = common > 0 ? common - 1 : 0) {
+  for (std::size_t i = 0, common = 0; i<n; ++i, common = common> 0 ? common - 1 : 0) {
     if (rank[i] == 0) {
       common = 0;
       continue;
@@ -128,8 +128,8 @@ TEST(BuiltInSong, TellingRows) {
     std::size_t number;  // 1-based
     int octave, noteByte, duration;
   };
-  const Row rows[] = {{1, 5, 80, 12},    {2, 4, 80, 12},    {3, 4, 80, 12},    {4, 3, 80, 12},
-                      {41, 3, 208, 12},  {43, 2, 208, 12},  {9837, 6, 96, 12}, {9839, 5, 160, 12}};
+  const Row rows[] = {{1, 5, 80, 12},   {2, 4, 80, 12},   {3, 4, 80, 12},    {4, 3, 80, 12},
+                      {41, 3, 208, 12}, {43, 2, 208, 12}, {9837, 6, 96, 12}, {9839, 5, 160, 12}};
   const auto notes = Notes();
   for (const Row& row : rows) {
     const SongNote& note = notes[row.number - 1];

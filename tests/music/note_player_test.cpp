@@ -37,11 +37,10 @@ TEST(NotePlayer, ArticulationSplitsTheDurationIntoToneAndSilence) {
     int64_t soundMs, silentMs;
   };
   const Case cases[] = {
-      {12, 0, 12, 0},     // the built-in song's notes
-      {100, 3, 70, 30},
-      {5, 5, 3, 3},       // 2.5 ms both ways: halves round away from zero
-      {100, 10, 0, 100},  // started and stopped at once
-      {100, 11, 0, 100},  // above 10 plays as 10
+      {12, 0, 12, 0},                   // the built-in song's notes
+      {100, 3, 70, 30},  {5, 5, 3, 3},  // 2.5 ms both ways: halves round away from zero
+      {100, 10, 0, 100},                // started and stopped at once
+      {100, 11, 0, 100},                // above 10 plays as 10
       {100, 15, 0, 100},
   };
   for (const Case& c : cases) {

@@ -50,8 +50,8 @@ TEST_F(SongPlayer, PlaysEveryNoteInOrderAndLeavesTheKeyAlone) {
   uint8_t key = 'z';
   const auto result = s.Run([&] { PlaySong(song.data(), true, key); });
   EXPECT_FALSE(result.stalled);
-  const std::vector<SpeakerEvent> expected = {
-      {0, Timer(523)}, {12'000, 0.0}, {24'000, Timer(440)}, {174'000, 0.0}, {324'000, Timer(523)}, {336'000, 0.0}};
+  const std::vector<SpeakerEvent> expected = {{0, Timer(523)}, {12'000, 0.0},         {24'000, Timer(440)},
+                                              {174'000, 0.0},  {324'000, Timer(523)}, {336'000, 0.0}};
   EXPECT_EQ(Events(), expected);
   EXPECT_EQ(s.pc.Now(), 336'000);
   EXPECT_EQ(key, 'z');

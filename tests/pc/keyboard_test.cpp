@@ -87,10 +87,10 @@ TEST(BiosKeys, NamedKeysGiveTheBiosCodes) {
   const struct {
     const char* name;
     uint16_t code;
-  } cases[] = {{"a", 0x1E61},      {"A", 0x1E41},         {"Enter", 0x1C0D}, {"Esc", 0x011B},
-               {"Tab", 0x0F09},    {"Shift+Tab", 0x0F00}, {"F10", 0x4400},   {"Ctrl+F5", 0x6200},
-               {"Up", 0x4800},     {"Ctrl+Left", 0x7300}, {"Alt+x", 0x2D00}, {"Ctrl+c", 0x2E03},
-               {"Alt+1", 0x7800},  {"Ctrl+6", 0x071E},    {"Space", 0x3920}, {"Backspace", 0x0E08},
+  } cases[] = {{"a", 0x1E61},        {"A", 0x1E41},         {"Enter", 0x1C0D}, {"Esc", 0x011B},
+               {"Tab", 0x0F09},      {"Shift+Tab", 0x0F00}, {"F10", 0x4400},   {"Ctrl+F5", 0x6200},
+               {"Up", 0x4800},       {"Ctrl+Left", 0x7300}, {"Alt+x", 0x2D00}, {"Ctrl+c", 0x2E03},
+               {"Alt+1", 0x7800},    {"Ctrl+6", 0x071E},    {"Space", 0x3920}, {"Backspace", 0x0E08},
                {"Ctrl+PgUp", 0x8400}};
   for (const auto& c : cases) {
     const auto key = pc::ParseKey(c.name);

@@ -20,7 +20,8 @@ size_t Width(const std::string& text) {
 }
 
 // The cells of a picture the way screen_picture.h writes it: rows ended by newlines.
-std::vector<std::vector<std::string>> SplitPicture(const std::string& text, size_t (*next)(const std::string&, size_t)) {
+std::vector<std::vector<std::string>> SplitPicture(const std::string& text,
+                                                   size_t (*next)(const std::string&, size_t)) {
   std::vector<std::vector<std::string>> rows;
   size_t start = 0;
   while (start < text.size()) {
@@ -79,9 +80,9 @@ using Namer = std::function<std::string(const std::string& text, int column, int
   }
   for (size_t r = 0; r < rows; ++r)
     if (expected.rows[r].size() != actual.rows[r].size())
-      return ::testing::AssertionFailure() << "row " << actual.top + static_cast<int>(r) << ": "
-                                           << actual.rows[r].size() << " cells where " << expected.rows[r].size()
-                                           << " were expected";
+      return ::testing::AssertionFailure()
+             << "row " << actual.top + static_cast<int>(r) << ": " << actual.rows[r].size() << " cells where "
+             << expected.rows[r].size() << " were expected";
   if (expected.rows.size() != actual.rows.size())
     return ::testing::AssertionFailure() << actual.rows.size() << " rows from row " << actual.top << " where "
                                          << expected.rows.size() << " were expected";
@@ -181,11 +182,11 @@ std::string Neighbourhood(const CellTexts& expected, const CellTexts& actual, in
     same = std::equal(expected.cells.begin() + from, expected.cells.begin() + to, actual.cells.begin() + from);
   }
   if (same) return ::testing::AssertionSuccess();
-  const auto characters =
-      Compare(Texts(left, top, GlyphPicture(expected, left, top, right, bottom), OneCodePoint),
-              Texts(left, top, GlyphPicture(actual, left, top, right, bottom), OneCodePoint), "character",
-              [&](const std::string&, int c, int r) { return CharacterName(actual.Char(c - 1, r - 1)); },
-              [&](const std::string&, int c, int r) { return CharacterName(expected.Char(c - 1, r - 1)); });
+  const auto characters = Compare(
+      Texts(left, top, GlyphPicture(expected, left, top, right, bottom), OneCodePoint),
+      Texts(left, top, GlyphPicture(actual, left, top, right, bottom), OneCodePoint), "character",
+      [&](const std::string&, int c, int r) { return CharacterName(actual.Char(c - 1, r - 1)); },
+      [&](const std::string&, int c, int r) { return CharacterName(expected.Char(c - 1, r - 1)); });
   if (!characters) return characters;
   const Namer hex = [](const std::string& text, int, int) { return text; };
   return Compare(Texts(left, top, Attributes(expected, left, top, right, bottom), TwoBytes),
@@ -228,9 +229,8 @@ ScreenState StateOf(pc::Pc& pc) {
     return ::testing::AssertionFailure() << "writing area: " << Area(actual.area) << " where " << Area(expected.area)
                                          << " was expected";
   if (expected.pointerShown != actual.pointerShown)
-    return ::testing::AssertionFailure() << "mouse pointer: " << (actual.pointerShown ? "shown" : "hidden")
-                                         << " where " << (expected.pointerShown ? "shown" : "hidden")
-                                         << " was expected";
+    return ::testing::AssertionFailure() << "mouse pointer: " << (actual.pointerShown ? "shown" : "hidden") << " where "
+                                         << (expected.pointerShown ? "shown" : "hidden") << " was expected";
   return ::testing::AssertionSuccess();
 }
 
@@ -238,8 +238,8 @@ ScreenState StateOf(pc::Pc& pc) {
                                      const std::string& expected) {
   if (auto ended = Ended(expected); !ended) return ended;
   const Namer name = [](const std::string& text, int, int) { return CharacterName(static_cast<uint8_t>(text[0])); };
-  return Compare(Texts(left, top, expected, OneByte), Texts(left, top, Picture(frame, left, top, right, bottom), OneByte),
-                 "character", name, name);
+  return Compare(Texts(left, top, expected, OneByte),
+                 Texts(left, top, Picture(frame, left, top, right, bottom), OneByte), "character", name, name);
 }
 
 ::testing::AssertionResult GlyphPictureIs(const pc::Frame& frame, int left, int top, int right, int bottom,
@@ -247,15 +247,16 @@ ScreenState StateOf(pc::Pc& pc) {
   if (auto ended = Ended(expected); !ended) return ended;
   const Namer name = [](const std::string& text, int, int) { return Quoted(text); };
   return Compare(Texts(left, top, expected, OneCodePoint),
-                 Texts(left, top, GlyphPicture(frame, left, top, right, bottom), OneCodePoint), "character", name, name);
+                 Texts(left, top, GlyphPicture(frame, left, top, right, bottom), OneCodePoint), "character", name,
+                 name);
 }
 
 ::testing::AssertionResult AttributesAre(const pc::Frame& frame, int left, int top, int right, int bottom,
                                          const std::string& expected) {
   if (auto ended = Ended(expected); !ended) return ended;
   const Namer name = [](const std::string& text, int, int) { return text; };
-  return Compare(Texts(left, top, expected, TwoBytes), Texts(left, top, Attributes(frame, left, top, right, bottom), TwoBytes),
-                 "attribute", name, name);
+  return Compare(Texts(left, top, expected, TwoBytes),
+                 Texts(left, top, Attributes(frame, left, top, right, bottom), TwoBytes), "attribute", name, name);
 }
 
 ::testing::AssertionResult AttributeLettersAre(const pc::Frame& frame, int left, int top, int right, int bottom,

@@ -68,8 +68,7 @@ ScreenState StateOf(pc::Pc& pc);
 // columns left..right, 1-based inclusive.
 ::testing::AssertionResult PictureIs(const pc::Frame& frame, int left, int top, int right, int bottom,
                                      const std::string& expected);
-::testing::AssertionResult PictureIs(pc::Pc& pc, int left, int top, int right, int bottom,
-                                     const std::string& expected);
+::testing::AssertionResult PictureIs(pc::Pc& pc, int left, int top, int right, int bottom, const std::string& expected);
 ::testing::AssertionResult GlyphPictureIs(const pc::Frame& frame, int left, int top, int right, int bottom,
                                           const std::string& expected);
 ::testing::AssertionResult GlyphPictureIs(pc::Pc& pc, int left, int top, int right, int bottom,

@@ -24,9 +24,7 @@ std::vector<int> Numbers(std::string_view text) {
   return numbers;
 }
 
-int Param(const std::vector<int>& p, size_t i, int fallback) {
-  return i < p.size() && p[i] > 0 ? p[i] : fallback;
-}
+int Param(const std::vector<int>& p, size_t i, int fallback) { return i < p.size() && p[i] > 0 ? p[i] : fallback; }
 
 }  // namespace
 
@@ -102,8 +100,14 @@ void TerminalModel::Csi(std::string_view parameters, std::string_view intermedia
     case 'B': row_ += n; break;
     case 'C': column_ += n; break;
     case 'D': column_ -= n; break;
-    case 'E': row_ += n; column_ = 0; break;
-    case 'F': row_ -= n; column_ = 0; break;
+    case 'E':
+      row_ += n;
+      column_ = 0;
+      break;
+    case 'F':
+      row_ -= n;
+      column_ = 0;
+      break;
     case 'J': {
       ASSERT_EQ(parameters, "2");
       ModelCell blank;
@@ -114,11 +118,11 @@ void TerminalModel::Csi(std::string_view parameters, std::string_view intermedia
     case 'X': {  // erase characters, in the current background; the cursor stays
       ModelCell blank;
       blank.background = pen_.background;
-      for (int c = column_; c < std::min(columns_, column_ + n); ++c) cells_[static_cast<size_t>(row_ * columns_ + c)] = blank;
+      for (int c = column_; c < std::min(columns_, column_ + n); ++c)
+        cells_[static_cast<size_t>(row_ * columns_ + c)] = blank;
       break;
     }
-    default:
-      ADD_FAILURE() << "unexpected CSI final " << final;
+    default: ADD_FAILURE() << "unexpected CSI final " << final;
   }
   EXPECT_TRUE(row_ >= 0 && row_ < rows_ && column_ >= 0 && column_ < columns_)
       << "cursor moved off the terminal to " << column_ << "," << row_;

@@ -12,7 +12,7 @@
 namespace term::testing {
 
 struct ModelCell {
-  std::string glyph = " ";  // UTF-8
+  std::string glyph = " ";                         // UTF-8
   std::optional<host::TerminalColour> foreground;  // nullopt: the terminal's default
   std::optional<host::TerminalColour> background;
   bool bold = false;

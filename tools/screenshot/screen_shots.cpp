@@ -13,14 +13,10 @@ namespace {
 
 // Each picture, and the screens on show in the frame it is taken from.
 const std::pair<const char*, const char*> kPictures[] = {
-    {"splash", "title splash"},
-    {"title", "title"},
-    {"main-menu", "title main-menu"},
-    {"about", "title main-menu about"},
-    {"picks", "title main-menu picks"},
-    {"exit", "title main-menu exit"},
-    {"environment", "environment"},
-    {"farewell", "farewell"},
+    {"splash", "title splash"},         {"title", "title"},
+    {"main-menu", "title main-menu"},   {"about", "title main-menu about"},
+    {"picks", "title main-menu picks"}, {"exit", "title main-menu exit"},
+    {"environment", "environment"},     {"farewell", "farewell"},
 };
 
 int Brightness(const pc::Frame& frame) { return std::accumulate(frame.dac.begin(), frame.dac.end(), 0); }

@@ -37,8 +37,8 @@ class Arrangement {
   void AddSoundingGroup(const Play& play, const ChordTable& table, const Event& event) {
     const auto voicing = table.voicings.find(event.chord);
     if (voicing == table.voicings.end()) {
-      throw ScoreError(event.line, "chord '" + event.chord + "' is not in table '" + play.table +
-                                       "' (played at line " + std::to_string(play.line) + ")");
+      throw ScoreError(event.line, "chord '" + event.chord + "' is not in table '" + play.table + "' (played at line " +
+                                       std::to_string(play.line) + ")");
     }
     if (event.kind == EventKind::kNote) {
       notes_.push_back(Sounding(event.pitch));

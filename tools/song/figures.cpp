@@ -17,8 +17,8 @@ constexpr std::pair<std::size_t, std::size_t> kRepeatStarts{2816, 3840};  // 0-b
 
 // Index: octave 0..8 (above 8 is not expected), and note value 0..15.
 constexpr std::array<int, 9> kOctaveCounts = {0, 0, 489, 4489, 2360, 1868, 605, 29, 0};
-constexpr std::array<int, 16> kNoteCounts = {0, 1421, 205, 465, 151, 735, 1107, 361, 948,
-                                             204, 987, 326, 511, 2419, 0, 0};
+constexpr std::array<int, 16> kNoteCounts = {0,   1421, 205, 465, 151, 735,  1107, 361,
+                                             948, 204,  987, 326, 511, 2419, 0,    0};
 
 constexpr SongNote Tone(int octave, int note) {
   return SongNote{static_cast<uint8_t>(octave), music::MakeNoteByte(note, 0), kDuration};
@@ -55,8 +55,7 @@ Counts Count(const std::vector<SongNote>& notes) {
 }
 
 // Do the notes from 0-based `start` on repeat `group` `times` times?
-bool Repeats(const std::vector<SongNote>& notes, std::size_t start, const std::array<SongNote, 4>& group,
-             int times) {
+bool Repeats(const std::vector<SongNote>& notes, std::size_t start, const std::array<SongNote, 4>& group, int times) {
   for (int time = 0; time < times; ++time) {
     for (std::size_t slot = 0; slot < group.size(); ++slot) {
       const std::size_t at = start + static_cast<std::size_t>(time) * group.size() + slot;
@@ -178,8 +177,8 @@ std::string DescribeFigures(const std::vector<SongNote>& notes) {
     out << "octave " << octave << ": " << have << " (rests " << counts.restsPerOctave[octave] << ", want "
         << kOctaveCounts[octave] << ", off by " << have - kOctaveCounts[octave] << ")\n";
   }
-  static const char* const kNames[16] = {"-",  "C", "C#", "D",  "D#",   "E", "F", "F#",
-                                         "G", "G#", "A",  "A#", "B", "rest", "-", "-"};
+  static const char* const kNames[16] = {"-", "C",  "C#", "D",  "D#", "E",    "F", "F#",
+                                         "G", "G#", "A",  "A#", "B",  "rest", "-", "-"};
   for (std::size_t note = 0; note < kNoteCounts.size(); ++note) {
     const int have = counts.perNote[note];
     out << "note " << note << " " << kNames[note] << ": " << have << " (want " << kNoteCounts[note] << ", off by "

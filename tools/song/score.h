@@ -15,7 +15,7 @@ struct Pitch {
   int note = 0;  // 1 (C) .. 12 (B)
 };
 
-using Voicing = std::array<Pitch, 3>;  // the accompaniment notes of a group, in playing order
+using Voicing = std::array<Pitch, 3>;    // the accompaniment notes of a group, in playing order
 using RestOctaves = std::array<int, 4>;  // octaves that silent slots carry; they are never heard
 
 struct ChordTable {

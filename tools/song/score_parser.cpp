@@ -268,8 +268,7 @@ class Parser {
 }  // namespace
 
 Pitch ParsePitch(const std::string& token, int line) {
-  static const std::map<char, int> kNaturals = {{'C', 1}, {'D', 3}, {'E', 5}, {'F', 6},
-                                                {'G', 8}, {'A', 10}, {'B', 12}};
+  static const std::map<char, int> kNaturals = {{'C', 1}, {'D', 3}, {'E', 5}, {'F', 6}, {'G', 8}, {'A', 10}, {'B', 12}};
   const auto natural = token.empty() ? kNaturals.end() : kNaturals.find(token[0]);
   std::size_t at = 1;
   int alter = 0;

@@ -31,12 +31,18 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
   o.mono = noColor;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--mono") o.mono = true;
-    else if (a == "--no-mouse") o.noMouse = true;
-    else if (a == "--mute") o.mute = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--window") o.window = true;
+    if (a == "--mono")
+      o.mono = true;
+    else if (a == "--no-mouse")
+      o.noMouse = true;
+    else if (a == "--mute")
+      o.mute = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--window")
+      o.window = true;
     else if (const auto wav = ValueOf("--wav", args, i, o.error)) {
       o.wavPath = *wav;
       if (o.error.empty() && o.wavPath.empty()) o.error = "option '--wav' needs a file name";

@@ -12,7 +12,7 @@ namespace host {
 
 struct RunEnd {
   int status = 0;
-  int signal = 0;  // the process is to die of it once the host has given back what it took
+  int signal = 0;                        // the process is to die of it once the host has given back what it took
   std::optional<ProgramResult> program;  // set when the program ended itself
 };
 

@@ -94,8 +94,7 @@ void AppendColourParameters(std::string& out, const TerminalColour& colour, bool
   }
 }
 
-void AppendRenditionChange(std::string& out, std::optional<Rendition>& rendition, const CellStyle& target,
-                           bool blank) {
+void AppendRenditionChange(std::string& out, std::optional<Rendition>& rendition, const CellStyle& target, bool blank) {
   std::string params = ResetParameters(target, blank);
   Rendition after = AfterReset(target, blank);
   if (rendition) {

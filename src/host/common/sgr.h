@@ -32,8 +32,7 @@ struct Rendition {
 // updates `rendition`; nullopt means nobody knows what is in force, so it starts from a reset.
 // For a blank cell (`blank`) only the background and underline can be seen, so the foreground,
 // bold and blink are left as they are.
-void AppendRenditionChange(std::string& out, std::optional<Rendition>& rendition, const CellStyle& target,
-                           bool blank);
+void AppendRenditionChange(std::string& out, std::optional<Rendition>& rendition, const CellStyle& target, bool blank);
 
 // Appends the SGR parameters for one colour, such as "34", "38;5;19" or "48;2;0;0;170".
 void AppendColourParameters(std::string& out, const TerminalColour& colour, bool background);

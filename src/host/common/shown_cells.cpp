@@ -59,8 +59,8 @@ std::vector<ShownCell> ShowFrame(const pc::Frame& frame, ColourDepth depth) {
     std::optional<CellStyle>& style = styles[attribute];
     if (!style) {
       const CellLook look = LookOfAttribute(frame, attribute);
-      style = CellStyle{colours.Get(look.foreground), colours.Get(look.background), look.bold, look.underline,
-                        look.blink};
+      style =
+          CellStyle{colours.Get(look.foreground), colours.Get(look.background), look.bold, look.underline, look.blink};
     }
     cells.push_back(Show(character, *style));
   }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/common/terminal_colours.h"
 #include "host/common/sgr.h"
+#include "host/common/terminal_colours.h"
 #include "pc/frame.h"
 
 namespace host {

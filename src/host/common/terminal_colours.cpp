@@ -6,9 +6,7 @@
 namespace host {
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // Weighted ("red mean") distance; cheap, integer, and close enough to perceived difference to
 // pick palette entries.
@@ -41,12 +39,9 @@ ColourDepth ChooseColourDepth(std::string_view colorterm, std::string_view term)
 
 TerminalColour ToTerminalColour(Rgb colour, ColourDepth depth) {
   switch (depth) {
-    case ColourDepth::kTrueColour:
-      return TerminalColour::Direct(colour);
-    case ColourDepth::kIndexed256:
-      return TerminalColour::Indexed(NearestIndexed256(colour));
-    case ColourDepth::kAnsi16:
-      break;
+    case ColourDepth::kTrueColour: return TerminalColour::Direct(colour);
+    case ColourDepth::kIndexed256: return TerminalColour::Indexed(NearestIndexed256(colour));
+    case ColourDepth::kAnsi16: break;
   }
   return TerminalColour::Ansi(NearestAnsi16(colour));
 }

@@ -47,7 +47,8 @@ std::vector<Step> WholeRun(std::string_view variant) {
   if (move) {
     steps.push_back({"picks", "picks", "", true, {Key("Ctrl+F5"), Key("Right"), Key("Right"), Key("Enter")}});
     // Closed by its close box, which has moved with it.
-    steps.push_back({"picks moved", "picks-moved", "", true, mixed ? std::vector{Click(20, 10)} : std::vector{Key("Enter")}});
+    steps.push_back(
+        {"picks moved", "picks-moved", "", true, mixed ? std::vector{Click(20, 10)} : std::vector{Key("Enter")}});
   } else {
     steps.push_back({"picks", "picks", "", true, press({Key("Enter")}, 18, 10)});
   }

@@ -35,10 +35,10 @@ struct Input {
 };
 
 struct Step {
-  std::string name;         // unique within the run
-  std::string screen;       // the screen it waits for
-  std::string gone;         // a screen that must have gone first; empty: none
-  bool compared = true;     // whether terminal runs compare its cells (the splash's tune is not)
+  std::string name;           // unique within the run
+  std::string screen;         // the screen it waits for
+  std::string gone;           // a screen that must have gone first; empty: none
+  bool compared = true;       // whether terminal runs compare its cells (the splash's tune is not)
   std::vector<Input> inputs;  // what a person then does; the last step (the farewell) has none
 };
 

@@ -7,7 +7,7 @@ namespace sound {
 namespace {
 constexpr double kLevel = 0.22 * 32767.0;
 constexpr double kRampPerSample = 1.0 / (0.002 * ToneSynth::kSampleRate);  // 2 ms edges
-constexpr double kSmoothing = 0.5;  // about 5 kHz at 44.1 kHz
+constexpr double kSmoothing = 0.5;                                         // about 5 kHz at 44.1 kHz
 }  // namespace
 
 void ToneSynth::Render(int16_t* out, size_t count) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "pc/keyboard_layout.h"
 #include "host/common/cp437.h"
+#include "pc/keyboard_layout.h"
 
 namespace term {
 
@@ -60,20 +60,16 @@ std::optional<InputEvent> FromKey(std::optional<pc::BiosKey> key) {
 std::optional<InputEvent> CharacterKey(int codePoint, Modifiers m) {
   switch (codePoint) {
     case 8:
-    case 127:
-      return FromKey(BiosKeyFor(Key::kBackspace, m));
-    case 9:
-      return FromKey(BiosKeyFor(Key::kTab, m));
-    case 13:
-      return FromKey(BiosKeyFor(Key::kEnter, m));
-    case 27:
-      return FromKey(BiosKeyFor(Key::kEscape, m));
-    default:
-      break;
+    case 127: return FromKey(BiosKeyFor(Key::kBackspace, m));
+    case 9: return FromKey(BiosKeyFor(Key::kTab, m));
+    case 13: return FromKey(BiosKeyFor(Key::kEnter, m));
+    case 27: return FromKey(BiosKeyFor(Key::kEscape, m));
+    default: break;
   }
   if (codePoint >= 0x20 && codePoint < 0x7F) return FromKey(BiosKeyForCharacter(static_cast<uint8_t>(codePoint), m));
   if (codePoint >= 0x80 && !m.alt && !m.ctrl) {
-    if (auto c = host::UnicodeToCp437(static_cast<char32_t>(codePoint))) return KeyEvent{BiosKeyForForeignCharacter(*c)};
+    if (auto c = host::UnicodeToCp437(static_cast<char32_t>(codePoint)))
+      return KeyEvent{BiosKeyForForeignCharacter(*c)};
   }
   return std::nullopt;
 }
@@ -85,18 +81,34 @@ struct TildeKey {
 
 std::optional<TildeKey> KeyOfTildeNumber(int n) {
   switch (n) {
-    case 1: case 7: return TildeKey{Key::kHome};
+    case 1:
+    case 7: return TildeKey{Key::kHome};
     case 2: return TildeKey{Key::kInsert};
     case 3: return TildeKey{Key::kDelete};
-    case 4: case 8: return TildeKey{Key::kEnd};
+    case 4:
+    case 8: return TildeKey{Key::kEnd};
     case 5: return TildeKey{Key::kPageUp};
     case 6: return TildeKey{Key::kPageDown};
-    case 11: case 12: case 13: case 14: case 15: return TildeKey{FunctionKey(n - 10)};
-    case 17: case 18: case 19: case 20: case 21: return TildeKey{FunctionKey(n - 11)};
-    case 23: case 24: return TildeKey{FunctionKey(n - 12)};
-    case 25: case 26: return TildeKey{FunctionKey(n - 22), true};
-    case 28: case 29: return TildeKey{FunctionKey(n - 23), true};
-    case 31: case 32: case 33: case 34: return TildeKey{FunctionKey(n - 24), true};
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return TildeKey{FunctionKey(n - 10)};
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return TildeKey{FunctionKey(n - 11)};
+    case 23:
+    case 24: return TildeKey{FunctionKey(n - 12)};
+    case 25:
+    case 26: return TildeKey{FunctionKey(n - 22), true};
+    case 28:
+    case 29: return TildeKey{FunctionKey(n - 23), true};
+    case 31:
+    case 32:
+    case 33:
+    case 34: return TildeKey{FunctionKey(n - 24), true};
     default: return std::nullopt;
   }
 }
@@ -122,7 +134,8 @@ std::optional<Key> KeyOfLetter(char final) {
     case 'D': return Key::kLeft;
     case 'H': return Key::kHome;
     case 'F': return Key::kEnd;
-    case 'E': case 'G': return Key::kKeypadCentre;
+    case 'E':
+    case 'G': return Key::kKeypadCentre;
     case 'P': return Key::kF1;
     case 'Q': return Key::kF2;
     case 'R': return Key::kF3;
@@ -176,13 +189,14 @@ std::optional<InputEvent> InterpretCsi(const ControlSequence& s, bool alt) {
   const auto p = Numbers(s.parameters);
   if (!p) return std::nullopt;
   switch (s.final) {
-    case '~': case '^': case '$': case '@':
-      return TildeSequence(*p, s.final, alt);
+    case '~':
+    case '^':
+    case '$':
+    case '@': return TildeSequence(*p, s.final, alt);
     case 'u':
       if (p->empty() || p->size() > 2 || (*p)[0] == kMissing) return std::nullopt;
       return CharacterKey((*p)[0], XtermModifiers(p->size() == 2 ? (*p)[1] : kMissing, alt));
-    default:
-      break;
+    default: break;
   }
   if (const auto arrow = ArrowOfLowerLetter(s.final)) {
     if (!p->empty()) return std::nullopt;

@@ -1,8 +1,8 @@
 #include "host/terminal/input_decoder.h"
 
-#include "pc/keyboard_layout.h"
 #include "host/common/cp437.h"
 #include "host/terminal/escape_sequences.h"
+#include "pc/keyboard_layout.h"
 
 namespace term {
 
@@ -107,15 +107,12 @@ Parsed ParseHighByte(std::string_view bytes, bool settled) {
   if (IsContinuation(first)) return Done(1);
   const Utf8Char u = DecodeUtf8(bytes, 0);
   switch (u.kind) {
-    case Utf8Char::Kind::kValid:
-      return Done(u.length, KeyOfCodePoint(u.codePoint));
+    case Utf8Char::Kind::kValid: return Done(u.length, KeyOfCodePoint(u.codePoint));
     case Utf8Char::Kind::kIncomplete:
       if (!settled) return NeedMore();
       return u.length == 1 ? Meta(first) : Done(u.length);
-    case Utf8Char::Kind::kBroken:
-      return Done(u.length);
-    case Utf8Char::Kind::kNotUtf8:
-      break;
+    case Utf8Char::Kind::kBroken: return Done(u.length);
+    case Utf8Char::Kind::kNotUtf8: break;
   }
   return Meta(first);
 }

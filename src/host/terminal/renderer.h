@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "host/common/sgr.h"
+#include "host/common/shown_cells.h"
 #include "host/common/terminal_colours.h"
 #include "host/terminal/cursor_moves.h"
 #include "host/terminal/screen_placement.h"
-#include "host/common/sgr.h"
-#include "host/common/shown_cells.h"
 #include "pc/frame.h"
 
 namespace term {

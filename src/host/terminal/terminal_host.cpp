@@ -79,8 +79,7 @@ void TerminalHost::HandleSignal(int signal) {
       host::Signals::StopSelf();
       TryResume();
       return;
-    default:
-      throw host::HostEnd::OfSignal(signal);
+    default: throw host::HostEnd::OfSignal(signal);
   }
 }
 

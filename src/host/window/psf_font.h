@@ -12,7 +12,7 @@ struct PsfFont {
   int width = 8;
   int height = 16;
   int glyphCount = 0;
-  std::vector<uint8_t> bitmaps;  // glyphCount glyphs, height rows each, rows padded to whole bytes
+  std::vector<uint8_t> bitmaps;     // glyphCount glyphs, height rows each, rows padded to whole bytes
   std::map<char32_t, int> glyphOf;  // code point -> the first glyph that shows it; empty without a table
 
   int BytesPerRow() const { return (width + 7) / 8; }

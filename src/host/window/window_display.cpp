@@ -17,8 +17,7 @@ int ScaleForDesktop(int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::Open(int pictureWidth, int pictureHeight, int scale,
-                                                   std::string& error) {
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(int pictureWidth, int pictureHeight, int scale, std::string& error) {
   std::unique_ptr<WindowDisplay> d(new WindowDisplay);
   d->width_ = pictureWidth;
   d->height_ = pictureHeight;
@@ -29,8 +28,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int pictureWidth, int picture
                                 pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (d->window_ != nullptr) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
   if (d->renderer_ != nullptr)
-    d->texture_ = SDL_CreateTexture(d->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    pictureWidth, pictureHeight);
+    d->texture_ = SDL_CreateTexture(d->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pictureWidth,
+                                    pictureHeight);
   if (d->texture_ == nullptr) {
     error = SDL_GetError();
     return nullptr;

@@ -63,11 +63,9 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
 bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
   if (const int signal = signals_.SignalOf(event)) throw host::HostEnd::OfSignal(signal);
   switch (event.type) {
-    case SDL_QUIT:
-      throw kPowerOff;
+    case SDL_QUIT: throw kPowerOff;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return HandleKey(pc, event.key);
+    case SDL_KEYUP: return HandleKey(pc, event.key);
     case SDL_MOUSEMOTION:
       if (!mouse_) return false;
       MoveMouse(pc, event.motion.x, event.motion.y);
@@ -84,8 +82,7 @@ bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
     }
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          throw kPowerOff;
+        case SDL_WINDOWEVENT_CLOSE: throw kPowerOff;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           SetLocksFromDesktop(keyboard_);
           pc.SetShiftFlags(keyboard_.ShiftFlags());
@@ -97,14 +94,10 @@ bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
           if (buttons_ != 0) pc.MouseButtons(buttons_ = 0);
           return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          display_.Redraw();
-          return false;
-        default:
-          return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: display_.Redraw(); return false;
+        default: return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 

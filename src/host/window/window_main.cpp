@@ -53,8 +53,8 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   host::Signals::Install(host::Signals::Ending(), nullptr);
   if (!StartVideo(error)) return host::Complain("cannot open a window: " + error);
-  std::unique_ptr<WindowDisplay> display = WindowDisplay::Open(
-      pc::kTextColumns * kCellWidth, machineConfig.rows * kCellHeight, options.scale, error);
+  std::unique_ptr<WindowDisplay> display =
+      WindowDisplay::Open(pc::kTextColumns * kCellWidth, machineConfig.rows * kCellHeight, options.scale, error);
   if (!display) {
     SDL_Quit();
     return host::Complain("cannot open a window: " + error);

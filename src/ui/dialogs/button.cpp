@@ -49,8 +49,7 @@ void Button::Draw(DrawState state) {
 // raised off the window body.
 void Button::DrawShadow() {
   const uint8_t under = ReadAttribute(left_ + 1, top_ + 1);
-  const auto colour =
-      static_cast<uint8_t>((under & 0x70) + (DisplayInfo.IsColour() ? 0 : kMonochromeShadowForeground));
+  const auto colour = static_cast<uint8_t>((under & 0x70) + (DisplayInfo.IsColour() ? 0 : kMonochromeShadowForeground));
   const auto below = static_cast<uint8_t>(top_ + 1);
   MainScreen.WriteAt(static_cast<uint8_t>(left_ + 1), below, colour,
                      Text(static_cast<size_t>(right_ - left_ + 1), kUpperHalfBlock));

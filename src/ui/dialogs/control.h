@@ -12,7 +12,7 @@ enum DrawState : uint8_t {
 
 // Result codes; 9 to 17 are the caller's and end the dialog with that code. 6 to 8 are kept
 // for the engine and never given to a control.
-constexpr uint8_t CodeNone = 0;     // nothing happens
+constexpr uint8_t CodeNone = 0;      // nothing happens
 constexpr uint8_t CodeNext = 1;      // the focus moves to the next active control
 constexpr uint8_t CodePrevious = 2;  // ... or to the previous one
 constexpr uint8_t CodeDone = 3;      // the dialog ends, accepted

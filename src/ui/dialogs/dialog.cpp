@@ -21,9 +21,7 @@ struct Dialog::Node {
 
 namespace {
 
-bool EndsTheRun(uint8_t result) {
-  return result == CodeDone || result == CodeCancel || (result >= 9 && result <= 17);
-}
+bool EndsTheRun(uint8_t result) { return result == CodeDone || result == CodeCancel || (result >= 9 && result <= 17); }
 
 DrawState StateOf(const Control& control, bool current) {
   if (!control.Active()) return StateInactive;

@@ -59,10 +59,22 @@ void ShadowArea(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, CellRe
   const int w = ShadowSettings.width, d = ShadowSettings.depth;
   int l = left, t = top, r = right, b = bottom;
   switch (ShadowSettings.position) {
-    case kShadowUpLeft: l -= w; t -= d; break;
-    case kShadowUpRight: t -= d; r += w; break;
-    case kShadowDownLeft: l -= w; b += d; break;
-    default: r += w; b += d; break;
+    case kShadowUpLeft:
+      l -= w;
+      t -= d;
+      break;
+    case kShadowUpRight:
+      t -= d;
+      r += w;
+      break;
+    case kShadowDownLeft:
+      l -= w;
+      b += d;
+      break;
+    default:
+      r += w;
+      b += d;
+      break;
   }
   area.left = static_cast<uint8_t>(std::max(l, 1));
   area.top = static_cast<uint8_t>(std::max(t, 1));

@@ -52,7 +52,7 @@ void TKeyInput::Init() {
 uint16_t TKeyInput::ClickCode() const {
   const uint8_t r0 = ButtonCount(6, 0), r1 = ButtonCount(6, 1);
   const uint8_t r2 = buttons_ > 2 ? ButtonCount(6, 2) : 0;
-  static constexpr uint16_t kByMask[8] = {0,           MouseLeft,         MouseRight,       MouseLeftRight,
+  static constexpr uint16_t kByMask[8] = {0,           MouseLeft,       MouseRight,       MouseLeftRight,
                                           MouseMiddle, MouseLeftMiddle, MouseRightMiddle, MouseAllButtons};
   const int mask = (r0 > 0 ? 1 : 0) + (r1 > 0 ? 2 : 0) + (r2 > 0 ? 4 : 0);
   if (r0 > 1) return MouseLeftDouble;

@@ -33,8 +33,8 @@ void AbstractMenu::Init() {
   positionColumn_ = positionRow_ = 0;
   widest_ = 0;
   allowEsc_ = true;
-  colours_ = {LookDefaults.MenuHighlightedHotLetter(), LookDefaults.MenuHighlightedText(),
-              LookDefaults.MenuHotLetter(), LookDefaults.MenuText(), LookDefaults.MenuNotSelectable()};
+  colours_ = {LookDefaults.MenuHighlightedHotLetter(), LookDefaults.MenuHighlightedText(), LookDefaults.MenuHotLetter(),
+              LookDefaults.MenuText(), LookDefaults.MenuNotSelectable()};
   helpKey_ = kMenuHelpKey;
   help_ = MenuHelpBeep;
   redrawPending_ = true;

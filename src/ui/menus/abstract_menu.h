@@ -22,8 +22,8 @@ struct MenuItem {
   MenuItem* next = nullptr;
   HeapText text;  // hot letters between '~' marks; none when empty
   HeapText description;
-  uint16_t hotKey = 0;  // compared after upper-casing the key, so a letter is given in upper case
-  uint16_t code = 0;    // 0: choosing it answers the item's number
+  uint16_t hotKey = 0;      // compared after upper-casing the key, so a letter is given in upper case
+  uint16_t code = 0;        // 0: choosing it answers the item's number
   bool selectable = false;  // false for an empty text, "-" and "="
   AbstractMenu* subMenu = nullptr;
   uint8_t* record = nullptr;  // the record's bytes in the heap budget

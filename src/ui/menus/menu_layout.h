@@ -10,8 +10,7 @@ struct MenuWindowSize {
 
 // The widest text with the margins on both sides, a column for each mark and the two sides of
 // the frame; a row for each line and the frame's top and bottom (or the header bar).
-MenuWindowSize MenuSizeFor(uint8_t widest, uint8_t margin, bool leftMark, bool rightMark, uint8_t count,
-                           uint8_t style);
+MenuWindowSize MenuSizeFor(uint8_t widest, uint8_t margin, bool leftMark, bool rightMark, uint8_t count, uint8_t style);
 
 // One axis of the window's place: 0 centres it on the screen; a window that would pass the end
 // of the screen is moved back. A window larger than the screen starts at 1.

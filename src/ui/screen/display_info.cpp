@@ -34,7 +34,8 @@ DisplayType TDisplayInfo::Detect() {
       case 0x05: return DisplayEGAMono;
       case 0x07: return DisplayVGAMono;
       case 0x08: return DisplayVGAColour;
-      case 0x0A: case 0x0C: return DisplayMCGAColour;
+      case 0x0A:
+      case 0x0C: return DisplayMCGAColour;
       case 0x0B: return DisplayMCGAMono;
       default: return DisplayCGA;
     }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
 #include "host/common/cp437.h"
 #include "host/common/shown_cells.h"
+#include "host/headless/session.h"
 #include "pc/bios_keys.h"
 #include "scenario.h"
 

@@ -30,10 +30,14 @@ int Expect(const std::vector<std::string>& args) {
   if (args.size() < 2) return Usage();
   e2e::ExpectationOptions options;
   options.scenario = args[0];
-  if (args[1] == "truecolor") options.depth = host::ColourDepth::kTrueColour;
-  else if (args[1] == "256") options.depth = host::ColourDepth::kIndexed256;
-  else if (args[1] == "16") options.depth = host::ColourDepth::kAnsi16;
-  else return Usage();
+  if (args[1] == "truecolor")
+    options.depth = host::ColourDepth::kTrueColour;
+  else if (args[1] == "256")
+    options.depth = host::ColourDepth::kIndexed256;
+  else if (args[1] == "16")
+    options.depth = host::ColourDepth::kAnsi16;
+  else
+    return Usage();
   options.mono = args.size() > 2 && args[2] == "--mono";
   return e2e::WriteExpectation(std::cout, options, std::cerr) ? 0 : 1;
 }

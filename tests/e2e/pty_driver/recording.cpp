@@ -31,8 +31,8 @@ int64_t NowMs() {
 // sends F5 for it.
 std::string KeyBytes(const std::string& keys, const std::string& name) {
   static const std::map<std::string, std::string> kKeys = {
-      {"Space", " "}, {"Enter", "\r"}, {"Esc", "\x1b"}, {"Up", "\x1b[A"}, {"Down", "\x1b[B"},
-      {"Right", "\x1b[C"}, {"Left", "\x1b[D"}, {"Ctrl+F5", "\x1b[15;5~"},
+      {"Space", " "},     {"Enter", "\r"},     {"Esc", "\x1b"},    {"Up", "\x1b[A"},
+      {"Down", "\x1b[B"}, {"Right", "\x1b[C"}, {"Left", "\x1b[D"}, {"Ctrl+F5", "\x1b[15;5~"},
   };
   const auto it = kKeys.find(name);
   if (it == kKeys.end() || (keys == "linux" && name == "Ctrl+F5"))

@@ -12,12 +12,12 @@ struct RecordOptions {
   std::string program;
   std::vector<std::string> arguments;
   std::string term;
-  std::string colorterm;  // empty: unset
+  std::string colorterm;       // empty: unset
   std::string keys = "xterm";  // "xterm" or "linux": whose sequences the keys are sent as
   std::string scenario = "keys";
-  int quietMs = 300;            // no output for this long: the program waits for input
-  int stepTimeoutMs = 60'000;   // a step whose screen does not come fails the run
-  std::string directory;        // gets output.bin, checkpoints.txt ("offset name" lines), status
+  int quietMs = 300;           // no output for this long: the program waits for input
+  int stepTimeoutMs = 60'000;  // a step whose screen does not come fails the run
+  std::string directory;       // gets output.bin, checkpoints.txt ("offset name" lines), status
 };
 
 // 0 when the scenario ran through and the program ended with status 0.

@@ -17,8 +17,8 @@ struct Step {
   std::string shows;       // text on the screen ...
   int row = 0;             // ... at this row and column (1-based) when they are set
   int column = 0;
-  std::string gone;        // text no longer on the screen
-  bool end = false;        // the program has ended: the terminal's normal screen is compared
+  std::string gone;           // text no longer on the screen
+  bool end = false;           // the program has ended: the terminal's normal screen is compared
   std::vector<Input> inputs;  // sent once the screen shows it and has been quiet (Actions)
 };
 

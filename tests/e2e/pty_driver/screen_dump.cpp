@@ -28,9 +28,12 @@ std::vector<std::string> Glyphs(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     size_t n = 1;
     const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
+    if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
     glyphs.push_back(text.substr(i, n));
     i += n;
   }
@@ -42,10 +45,8 @@ std::vector<std::string> Glyphs(const std::string& text) {
 std::string ColourName(const host::TerminalColour& colour) {
   char buffer[16];
   switch (colour.kind) {
-    case host::TerminalColour::Kind::kAnsi:
-      return "a" + std::to_string(colour.index);
-    case host::TerminalColour::Kind::kIndexed:
-      return "p" + std::to_string(colour.index);
+    case host::TerminalColour::Kind::kAnsi: return "a" + std::to_string(colour.index);
+    case host::TerminalColour::Kind::kIndexed: return "p" + std::to_string(colour.index);
     case host::TerminalColour::Kind::kDirect:
       std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.rgb.r, colour.rgb.g, colour.rgb.b);
       return buffer;

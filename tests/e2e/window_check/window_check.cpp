@@ -42,12 +42,13 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const std::string& why) {
-  std::fprintf(stderr,
-               "numora_window_check: %s\n"
-               "usage: numora_window_check --shot NAME [--scale N] [--time-of-day HH:MM:SS] [--allow-cells K] [--font FILE]\n"
-               "                           DUMP.xwd\n"
-               "       numora_window_check --where NAME [--scale N] TEXT\n",
-               why.c_str());
+  std::fprintf(
+      stderr,
+      "numora_window_check: %s\n"
+      "usage: numora_window_check --shot NAME [--scale N] [--time-of-day HH:MM:SS] [--allow-cells K] [--font FILE]\n"
+      "                           DUMP.xwd\n"
+      "       numora_window_check --where NAME [--scale N] TEXT\n",
+      why.c_str());
   std::exit(2);
 }
 
@@ -67,15 +68,24 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) Usage(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--shot") o.shot = value();
-    else if (arg == "--where") o.where = value();
-    else if (arg == "--font") o.font = value();
-    else if (arg == "--time-of-day") o.timeOfDayMs = ParseTimeOfDay(value());
-    else if (arg == "--allow-cells") o.allowCells = std::atoi(value().c_str());
-    else if (arg == "--scale") o.scale = std::atoi(value().c_str());
-    else if (!arg.empty() && arg[0] == '-') Usage("unknown option " + arg);
-    else if (o.path.empty()) o.path = arg;
-    else Usage("one file or text only");
+    if (arg == "--shot")
+      o.shot = value();
+    else if (arg == "--where")
+      o.where = value();
+    else if (arg == "--font")
+      o.font = value();
+    else if (arg == "--time-of-day")
+      o.timeOfDayMs = ParseTimeOfDay(value());
+    else if (arg == "--allow-cells")
+      o.allowCells = std::atoi(value().c_str());
+    else if (arg == "--scale")
+      o.scale = std::atoi(value().c_str());
+    else if (!arg.empty() && arg[0] == '-')
+      Usage("unknown option " + arg);
+    else if (o.path.empty())
+      o.path = arg;
+    else
+      Usage("one file or text only");
   }
   if (o.shot.empty() == o.where.empty()) Usage("either --shot or --where");
   if (o.path.empty()) Usage(o.shot.empty() ? "no text" : "no dump");
@@ -160,8 +170,7 @@ int Check(const Options& o) {
     return 1;
   }
   const int scale = actual.width / kWidth;
-  const window::Cp437Font font =
-      window::Cp437FontFromPsf(window::ParsePsf(window::ReadMaybeGzippedFile(o.font)));
+  const window::Cp437Font font = window::Cp437FontFromPsf(window::ParsePsf(window::ReadMaybeGzippedFile(o.font)));
 
   std::vector<pc::Frame> tried;
   std::optional<Difference> best;
@@ -212,10 +221,11 @@ int Check(const Options& o) {
   const std::string expectedPng = Beside(o.path, ".expected.png");
   screenshot::WritePng(actual, actualPng);
   screenshot::WritePng(ScaleUp(bestExpected, scale), expectedPng);
-  std::printf("window \"%s\" at scale %d is not the %s screen: %ld pixels in %d cells differ, the first in column %d "
-              "row %d (0-based); %zu frames tried; see %s and %s\n",
-              dump.windowName.c_str(), scale, o.shot.c_str(), best->pixels, best->cells, best->firstColumn,
-              best->firstRow, tried.size(), actualPng.c_str(), expectedPng.c_str());
+  std::printf(
+      "window \"%s\" at scale %d is not the %s screen: %ld pixels in %d cells differ, the first in column %d "
+      "row %d (0-based); %zu frames tried; see %s and %s\n",
+      dump.windowName.c_str(), scale, o.shot.c_str(), best->pixels, best->cells, best->firstColumn, best->firstRow,
+      tried.size(), actualPng.c_str(), expectedPng.c_str());
   return 1;
 }
 

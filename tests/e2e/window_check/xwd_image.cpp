@@ -82,7 +82,8 @@ XwdImage ReadXwd(const std::string& path) {
   if (f[kFileVersion] != 7) throw std::runtime_error(path + ": not an xwd file of version 7");
   if (f[kPixmapFormat] != kZPixmap) throw std::runtime_error(path + ": not a ZPixmap");
   const bool direct = f[kVisualClass] == kDirectColor;
-  if (f[kVisualClass] != kTrueColor && !direct) throw std::runtime_error(path + ": neither a true- nor a direct-colour visual");
+  if (f[kVisualClass] != kTrueColor && !direct)
+    throw std::runtime_error(path + ": neither a true- nor a direct-colour visual");
   const uint32_t bpp = f[kBitsPerPixel];
   if (bpp != 24 && bpp != 32) throw std::runtime_error(path + ": " + std::to_string(bpp) + " bits a pixel");
   const uint32_t width = f[kPixmapWidth], height = f[kPixmapHeight], stride = f[kBytesPerLine];
@@ -92,7 +93,8 @@ XwdImage ReadXwd(const std::string& path) {
   const size_t headerSize = f[kHeaderSize];
   if (headerSize < kFieldCount * 4 || headerSize > bytes.size()) throw std::runtime_error(path + ": bad header size");
   XwdImage result;
-  for (size_t i = kFieldCount * 4; i < headerSize && bytes[i] != 0; ++i) result.windowName += static_cast<char>(bytes[i]);
+  for (size_t i = kFieldCount * 4; i < headerSize && bytes[i] != 0; ++i)
+    result.windowName += static_cast<char>(bytes[i]);
 
   const size_t pixelsAt = headerSize + size_t{f[kColourCount]} * kColourEntryBytes;
   if (pixelsAt + size_t{stride} * height > bytes.size()) throw std::runtime_error(path + ": pixels cut short");

@@ -37,8 +37,7 @@ TEST(Sgr, BlankCellsLeaveTheForegroundAlone) {
   std::string out;
   AppendRenditionChange(out, rendition, {TerminalColour::Ansi(4), kBlack16, false, false, false}, true);
   EXPECT_EQ(out, "");
-  AppendRenditionChange(out, rendition, {TerminalColour::Ansi(4), TerminalColour::Ansi(4), false, false, false},
-                        true);
+  AppendRenditionChange(out, rendition, {TerminalColour::Ansi(4), TerminalColour::Ansi(4), false, false, false}, true);
   EXPECT_EQ(out, "\x1b[44m");
   EXPECT_EQ(rendition->foreground, kGrey16);
 }

@@ -55,18 +55,12 @@ TEST(Colours, MonochromeFollowsTheAdapterRules) {
     CellLook look;
   };
   const Case cases[] = {
-      {0x00, true, {kBlack, kBlack, false, false, false}},
-      {0x08, true, {kBlack, kBlack, false, false, false}},
-      {0x80, true, {kBlack, kBlack, false, false, false}},
-      {0x88, true, {kBlack, kBlack, false, false, false}},
-      {0x07, true, {kGrey, kBlack, false, false, false}},
-      {0x0F, true, {kWhite, kBlack, true, false, false}},
-      {0x01, true, {kGrey, kBlack, false, true, false}},
-      {0x09, true, {kWhite, kBlack, true, true, false}},
-      {0x17, true, {kGrey, kBlack, false, false, false}},
-      {0x87, true, {kGrey, kBlack, false, false, true}},
-      {0x70, true, {kBlack, kGrey, false, false, false}},
-      {0xF0, true, {kBlack, kGrey, false, false, true}},
+      {0x00, true, {kBlack, kBlack, false, false, false}},  {0x08, true, {kBlack, kBlack, false, false, false}},
+      {0x80, true, {kBlack, kBlack, false, false, false}},  {0x88, true, {kBlack, kBlack, false, false, false}},
+      {0x07, true, {kGrey, kBlack, false, false, false}},   {0x0F, true, {kWhite, kBlack, true, false, false}},
+      {0x01, true, {kGrey, kBlack, false, true, false}},    {0x09, true, {kWhite, kBlack, true, true, false}},
+      {0x17, true, {kGrey, kBlack, false, false, false}},   {0x87, true, {kGrey, kBlack, false, false, true}},
+      {0x70, true, {kBlack, kGrey, false, false, false}},   {0xF0, true, {kBlack, kGrey, false, false, true}},
       {0xF0, false, {kBlack, kWhite, false, false, false}},
   };
   pc::Frame frame = VgaFrame();

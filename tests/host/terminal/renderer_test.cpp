@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "host/common/cp437.h"
+#include "support/screen_compare.h"
 #include "support/terminal_model.h"
 #include "support/vga_frame.h"
-#include "support/screen_compare.h"
 
 namespace term {
 namespace {
@@ -52,7 +52,8 @@ std::string Name(bool on) { return on ? "on" : "off"; }
   std::vector<Expected> byAttribute;
   for (int a = 0; a < 256; ++a) {
     const host::CellLook look = host::LookOfAttribute(frame, static_cast<uint8_t>(a));
-    byAttribute.push_back({look, host::ToTerminalColour(look.foreground, depth), host::ToTerminalColour(look.background, depth)});
+    byAttribute.push_back(
+        {look, host::ToTerminalColour(look.foreground, depth), host::ToTerminalColour(look.background, depth)});
   }
   for (int row = 0; row < model.rows(); ++row)
     for (int column = 0; column < model.columns(); ++column) {
@@ -60,9 +61,9 @@ std::string Name(bool on) { return on ? "on" : "off"; }
       const int c = column - at.originColumn, r = row - at.originRow;
       if (c >= 0 && r >= 0 && c < frame.columns && r < frame.rows) continue;
       if (shown.glyph != " " || shown.background)
-        return ::testing::AssertionFailure() << "terminal " << testing_support::CellName(column + 1, row + 1)
-                                             << ", beside the screen: '" << shown.glyph << "' on "
-                                             << Name(shown.background) << " where a blank was expected";
+        return ::testing::AssertionFailure()
+               << "terminal " << testing_support::CellName(column + 1, row + 1) << ", beside the screen: '"
+               << shown.glyph << "' on " << Name(shown.background) << " where a blank was expected";
     }
   testing_support::CellTexts expectedGlyphs, shownGlyphs;
   std::string first;
@@ -119,8 +120,8 @@ std::string Name(bool on) { return on ? "on" : "off"; }
   if (CursorShows(frame)) {
     const int style = ShapeOfCursor(frame.cursor) == CursorShape::kBlock ? 1 : 3;
     if (model.cursorStyle() != style)
-      return ::testing::AssertionFailure() << "cursor: style " << model.cursorStyle() << " where " << style
-                                           << " was expected";
+      return ::testing::AssertionFailure()
+             << "cursor: style " << model.cursorStyle() << " where " << style << " was expected";
   }
   return ::testing::AssertionSuccess();
 }
@@ -131,7 +132,8 @@ TEST(Renderer, FirstFrameClearsAndDrawsEverything) {
   Put(frame, 74, 24, "\x01\xB0\xDB\x7F\xFF", 0x4F);
   Put(frame, 79, 24, "Z", 0x70);  // the bottom-right cell, with autowrap off
   frame.cursor = {5, 3, 13, 14, false, 16};
-  for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
+  for (host::ColourDepth depth :
+       {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
     const TerminalUpdate update = RenderUpdate(std::nullopt, frame, {80, 25}, depth);
     EXPECT_EQ(update.bytes.substr(0, kRepaintStart.size()), kRepaintStart);
     TerminalModel model(80, 25);
@@ -310,7 +312,8 @@ TEST(Renderer, SuccessiveUpdatesKeepTheTerminalEqualToTheFrame) {
   std::mt19937 random(1234);
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const TerminalSize sizes[] = {{80, 25}, {81, 26}, {120, 40}};
-  for (host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
+  for (host::ColourDepth depth :
+       {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
     for (TerminalSize size : sizes) {
       pc::Frame frame = VgaFrame();
       TerminalModel model(size.columns, size.rows);
@@ -327,14 +330,17 @@ TEST(Renderer, SuccessiveUpdatesKeepTheTerminalEqualToTheFrame) {
         }
         if (pick(10) == 0) frame.blinkEnabled = !frame.blinkEnabled;
         if (pick(15) == 0) frame.monochrome = !frame.monochrome;
-        frame.cursor = {static_cast<uint8_t>(pick(80)), static_cast<uint8_t>(pick(25)),
-                        static_cast<uint8_t>(pick(16)), 15, pick(3) == 0, 16};
+        frame.cursor = {static_cast<uint8_t>(pick(80)),
+                        static_cast<uint8_t>(pick(25)),
+                        static_cast<uint8_t>(pick(16)),
+                        15,
+                        pick(3) == 0,
+                        16};
         TerminalUpdate update = RenderUpdate(std::move(presented), frame, size, depth);
         model.Apply(update.bytes);
         presented = std::move(update.presented);
-        SCOPED_TRACE("depth " + std::to_string(static_cast<int>(depth)) + ", terminal " +
-                     std::to_string(size.columns) + "x" + std::to_string(size.rows) + ", round " +
-                     std::to_string(round));
+        SCOPED_TRACE("depth " + std::to_string(static_cast<int>(depth)) + ", terminal " + std::to_string(size.columns) +
+                     "x" + std::to_string(size.rows) + ", round " + std::to_string(round));
         ASSERT_TRUE(Shows(model, frame, depth));
       }
     }

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "host/common/cp437.h"
-#include "host/terminal/renderer.h"
 #include "host/common/shown_cells.h"
+#include "host/terminal/renderer.h"
 #include "pc/frame.h"
 #include "support/screen_compare.h"
 
@@ -145,7 +145,8 @@ std::string Utf8(char32_t c) {
 
 TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
   for (const bool mono : {false, true})
-    for (const host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
+    for (const host::ColourDepth depth :
+         {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
       SCOPED_TRACE(std::to_string(mono) + " " + std::to_string(static_cast<int>(depth)));
       Emulator e(25, 80);
       const pc::Frame f = PatternFrame(mono);
@@ -161,7 +162,8 @@ TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
 
 TEST(RendererInAnEmulator, UpdatesKeepTheEmulatorInStepWithThePc) {
   std::mt19937 random(7);
-  for (const host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
+  for (const host::ColourDepth depth :
+       {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
     Emulator e(30, 100);  // a larger terminal: the screen is centred
     pc::Frame f = PatternFrame(false);
     std::optional<term::PresentedScreen> presented;

@@ -18,8 +18,8 @@ TEST(ScreenPlacement, MouseCellsBecomeDriverPixelsClampedToTheScreen) {
     int column, row;
     DriverPosition position;
   };
-  for (const Case& c : {Case{11, 4, {0, 0}}, Case{12, 6, {8, 16}}, Case{90, 28, {632, 192}},
-                        Case{1, 1, {0, 0}}, Case{100, 31, {632, 192}}}) {
+  for (const Case& c : {Case{11, 4, {0, 0}}, Case{12, 6, {8, 16}}, Case{90, 28, {632, 192}}, Case{1, 1, {0, 0}},
+                        Case{100, 31, {632, 192}}}) {
     EXPECT_EQ(ToDriverPosition(at, c.column, c.row), c.position) << c.column << "," << c.row;
   }
 }

@@ -109,8 +109,8 @@ TEST(DesktopKeyboard, KeysWithModifiersAndLocksGiveTheirBiosCodes) {
       {{}, SDL_SCANCODE_UNKNOWN, std::nullopt},
   };
   for (const KeyCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scancode " << c.key << " with " << c.held.size() << " held, caps "
-                                    << c.caps << " num " << c.num);
+    SCOPED_TRACE(testing::Message() << "scancode " << c.key << " with " << c.held.size() << " held, caps " << c.caps
+                                    << " num " << c.num);
     DesktopKeyboard keyboard;
     keyboard.SetLocks(c.caps, c.num, false);
     for (SDL_Scancode modifier : c.held) EXPECT_FALSE(keyboard.Press(modifier, false));
@@ -186,7 +186,7 @@ struct AltEntryCase {
 TEST(DesktopKeyboard, AltWithKeypadDigitsTypesTheCharacterWhenAltIsLetGo) {
   const std::vector<AltEntryCase> cases = {
       {{SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_5}, true, 0x0041},
-      {{SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_5}, false, 0x0041},  // by position, Num Lock or not
+      {{SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_5}, false, 0x0041},                    // by position, Num Lock or not
       {{SDL_SCANCODE_KP_3, SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_1}, true, 0x0041},  // mod 256
       {{SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_5}, false, 0x00FF},
       {{SDL_SCANCODE_KP_0}, false, std::nullopt},

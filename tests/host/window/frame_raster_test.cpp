@@ -7,12 +7,12 @@
 
 namespace {
 
-using window::kCellHeight;
-using window::kCellWidth;
-using window::RasterFrame;
 using host::Rgb;
 using term::testing::Put;
 using term::testing::VgaFrame;
+using window::kCellHeight;
+using window::kCellWidth;
+using window::RasterFrame;
 
 constexpr host::Rgb kBlack{0, 0, 0}, kGrey{170, 170, 170}, kBlue{0, 0, 170}, kYellow{255, 255, 85};
 constexpr host::Rgb kLightBlue{85, 85, 255};

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/window/cp437_font.h"
 #include "host/common/cp437.h"
+#include "host/window/cp437_font.h"
 #include "vga_font.h"
 
 namespace {
@@ -111,8 +111,7 @@ TEST(PsfFont, FontsThatWillNotDoAreRefused) {
 
 // The font the build took from the console font package.
 TEST(PsfFont, TheBuiltInFontHasTheVgaGlyphs) {
-  const GlyphRows a = {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE,
-                       0xC6, 0xC6, 0xC6, 0xC6, 0x00, 0x00, 0x00, 0x00};
+  const GlyphRows a = {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0x00, 0x00, 0x00, 0x00};
   EXPECT_EQ(screenshot::kVgaFont['A'], a);
   GlyphRows full;
   full.fill(0xFF);

@@ -13,9 +13,9 @@ TEST(ScreenGeometry, ThePictureTakesTheLargestWholeFactorThatFitsCentredOnBlack)
     int width, height;
     int scale, left, top;
   };
-  for (const Case& c : {Case{720, 400, 1, 0, 0}, Case{1440, 800, 2, 0, 0}, Case{1600, 1000, 2, 80, 100},
-                        Case{1439, 1200, 1, 359, 400}, Case{3840, 2160, 5, 120, 80},
-                        Case{500, 300, 1, 0, 0}}) {  // too small: the top left shows
+  for (const Case& c :
+       {Case{720, 400, 1, 0, 0}, Case{1440, 800, 2, 0, 0}, Case{1600, 1000, 2, 80, 100}, Case{1439, 1200, 1, 359, 400},
+        Case{3840, 2160, 5, 120, 80}, Case{500, 300, 1, 0, 0}}) {  // too small: the top left shows
     const auto p = PlacePicture(720, 400, c.width, c.height);
     EXPECT_EQ(p.scale, c.scale) << c.width << "x" << c.height;
     EXPECT_EQ(p.left, c.left) << c.width << "x" << c.height;

@@ -7,10 +7,10 @@
 
 #include "host/common/host_end.h"
 #include "host/common/signals.h"
-#include "support/vga_frame.h"
 #include "host/window/frame_raster.h"
 #include "pc/bios_keys.h"
 #include "pc/pc.h"
+#include "support/vga_frame.h"
 #include "vga_font.h"
 
 namespace {

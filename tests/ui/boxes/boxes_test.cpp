@@ -34,7 +34,7 @@ TEST(BoxLayout, CentresTheFramedBoxALittleLeftOfAndAboveTheMiddleAndKeepsItOnThe
   const Case cases[] = {
       {{40, 12, 1, 9, 1}, {19, 6, 60, 18, 42}},
       {{62, 12, 1, 9, 1}, {8, 6, 71, 18, 64}},
-      {{41, 12, 1, 3, 1}, {18, 9, 60, 15, 43}},  // odd margins: three columns narrower on the left
+      {{41, 12, 1, 3, 1}, {18, 9, 60, 15, 43}},   // odd margins: three columns narrower on the left
       {{5, 12, 1, 0, 1}, {33, 10, 46, 13, 14}},   // the buttons ask for more than the content
       {{40, 12, 0, 9, 1}, {20, 7, 59, 17, 40}},   // no frame
       {{40, 12, 6, 9, 1}, {19, 5, 60, 18, 42}},   // a header bar takes three rows
@@ -47,8 +47,7 @@ TEST(BoxLayout, CentresTheFramedBoxALittleLeftOfAndAboveTheMiddleAndKeepsItOnThe
   for (const Case& c : cases) {
     const BoxFrame frame = LayoutBox(c.shape, 80, 25);
     SCOPED_TRACE(::testing::Message() << "width " << int{c.shape.width} << " minimum " << int{c.shape.minimumWidth}
-                                      << " style " << int{c.shape.frameStyle} << " lines "
-                                      << int{c.shape.lineCount});
+                                      << " style " << int{c.shape.frameStyle} << " lines " << int{c.shape.lineCount});
     EXPECT_EQ((std::vector<int>{frame.left, frame.top, frame.right, frame.bottom, frame.outerWidth}),
               (std::vector<int>{c.frame.left, c.frame.top, c.frame.right, c.frame.bottom, c.frame.outerWidth}));
   }
@@ -76,7 +75,7 @@ struct BoxBench {
 };
 
 // Default look: border 76, body 79, caption 78, close box 67; buttons 32, 46, 47, 46.
-const std::map<uint8_t, char> kLook = {{0x07, '.'}, {76, 'b'}, {79, ' '}, {78, 'c'}, {67, 'x'},
+const std::map<uint8_t, char> kLook = {{0x07, '.'}, {76, 'b'}, {79, ' '}, {78, 'c'},  {67, 'x'},
                                        {32, 'n'},   {46, 'h'}, {47, 'F'}, {0x40, 's'}};
 
 TEST(MessageBox, ShowsItsLinesAboveAFocusedOkButtonInACentredWindow) {
@@ -84,40 +83,44 @@ TEST(MessageBox, ShowsItsLinesAboveAFocusedOkButtonInACentredWindow) {
   MessageBox box;
   bench.Capture(500);
   bench.s.host.Key(1000, "Enter");
-  EXPECT_FALSE(bench.Run([&] {
-                      box.Create(1, " Note ");
-                      for (const char* line : {"", "^mid", "\"right", "plain", ""}) box.AddLine(line);
-                      box.Run();
-                      box.Destroy();
-                    }).stalled);
+  EXPECT_FALSE(bench
+                   .Run([&] {
+                     box.Create(1, " Note ");
+                     for (const char* line : {"", "^mid", "\"right", "plain", ""}) box.AddLine(line);
+                     box.Run();
+                     box.Destroy();
+                   })
+                   .stalled);
   // The title asks for an interior of 16; centred, plain and right-set lines; the face a little
   // right of the middle.
-  EXPECT_TRUE(GlyphPictureIs(bench.captured, 30, 7, 51, 17, Lines({
-                                "......................",
-                                ".┌─[■]─ Note ─────┐...",
-                                ".│                │...",
-                                ".│     mid        │...",
-                                ".│           right│...",
-                                ".│plain           │...",
-                                ".│                │...",
-                                ".│      OK  ▄     │...",
-                                ".│     ▀▀▀▀▀▀     │...",
-                                ".└────────────────┘...",
-                                "......................",
-                            })));
-  EXPECT_TRUE(AttributeLettersAre(bench.captured, 30, 7, 51, 17, kLook, Lines({
-                                "......................",
-                                ".bbbxbbccccccbbbbbb...",
-                                ".b                b...",
-                                ".b                b...",
-                                ".b                b...",
-                                ".b                b...",
-                                ".b                b...",
-                                ".b    FFhFFFs     b...",
-                                ".b     ssssss     b...",
-                                ".bbbbbbbbbbbbbbbbbb...",
-                                "......................",
-                            })));
+  EXPECT_TRUE(GlyphPictureIs(bench.captured, 30, 7, 51, 17,
+                             Lines({
+                                 "......................",
+                                 ".┌─[■]─ Note ─────┐...",
+                                 ".│                │...",
+                                 ".│     mid        │...",
+                                 ".│           right│...",
+                                 ".│plain           │...",
+                                 ".│                │...",
+                                 ".│      OK  ▄     │...",
+                                 ".│     ▀▀▀▀▀▀     │...",
+                                 ".└────────────────┘...",
+                                 "......................",
+                             })));
+  EXPECT_TRUE(AttributeLettersAre(bench.captured, 30, 7, 51, 17, kLook,
+                                  Lines({
+                                      "......................",
+                                      ".bbbxbbccccccbbbbbb...",
+                                      ".b                b...",
+                                      ".b                b...",
+                                      ".b                b...",
+                                      ".b                b...",
+                                      ".b                b...",
+                                      ".b    FFhFFFs     b...",
+                                      ".b     ssssss     b...",
+                                      ".bbbbbbbbbbbbbbbbbb...",
+                                      "......................",
+                                  })));
 }
 
 // The note box of these tests: frame columns 31 to 48, rows 8 to 16, close box at column 34;
@@ -136,10 +139,9 @@ TEST(MessageBox, EndsOnEnterEscItsHotkeyInEitherCaseAClickOnOkOrOnTheCloseBoxAnd
     bool ends;
   };
   const Case cases[] = {
-      {{"Enter"}, true},        {{"Esc"}, true},           {{"o"}, true},
-      {{"O"}, true},            {{"click 38,14"}, true},   {{"click 34,8"}, true},
-      {{"F10"}, false},         {{"Tab"}, false},          {{"Shift+Tab"}, false},
-      {{"Alt+o"}, false},       {{"x"}, false},            {{"right 38,14"}, false},
+      {{"Enter"}, true},         {{"Esc"}, true},          {{"o"}, true},    {{"O"}, true},
+      {{"click 38,14"}, true},   {{"click 34,8"}, true},   {{"F10"}, false}, {{"Tab"}, false},
+      {{"Shift+Tab"}, false},    {{"Alt+o"}, false},       {{"x"}, false},   {{"right 38,14"}, false},
       {{"double 38,14"}, false}, {{"click 40,10"}, false},
   };
   for (const Case& c : cases) {
@@ -156,13 +158,15 @@ TEST(MessageBox, ALineWiderThanTheScreenGivesAnInteriorOf76AndIsCutAtItsLastColu
   for (int i = 0; i < 9; ++i) digits += "0123456789";
   bench.Capture(500);
   bench.s.host.Key(1000, "Enter");
-  EXPECT_FALSE(bench.Run([&] {
-                      MessageBox box;
-                      box.Create(1, " Wide ");
-                      box.AddLine(digits);
-                      box.Run();
-                      box.Destroy();
-                    }).stalled);
+  EXPECT_FALSE(bench
+                   .Run([&] {
+                     MessageBox box;
+                     box.Create(1, " Wide ");
+                     box.AddLine(digits);
+                     box.Run();
+                     box.Destroy();
+                   })
+                   .stalled);
   EXPECT_TRUE(GlyphPictureIs(bench.captured, 1, 11, 80, 11, "│" + digits.substr(0, 76) + "│..\n"));
 }
 
@@ -241,8 +245,7 @@ TEST(PromptBox, SpreadsItsButtonsOverTheWidthAndTakesAThirdOneOnly) {
     std::vector<std::string> buttonRows;  // columns 20 to 59 of rows 12 and 13
   };
   const Case cases[] = {
-      {[](PromptBox&) {},
-       {"          OK  ▄         Cancel ▄        ", "         ▀▀▀▀▀▀         ▀▀▀▀▀▀▀▀        "}},
+      {[](PromptBox&) {}, {"          OK  ▄         Cancel ▄        ", "         ▀▀▀▀▀▀         ▀▀▀▀▀▀▀▀        "}},
       {[](PromptBox& box) { box.SetButton(3, " ~R~etry ", 'R', 11); },
        {"      OK  ▄     Cancel ▄     Retry ▄    ", "     ▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀    "}},
       {[](PromptBox& box) {
@@ -258,14 +261,16 @@ TEST(PromptBox, SpreadsItsButtonsOverTheWidthAndTakesAThirdOneOnly) {
     BoxBench bench;
     bench.Capture(500);
     bench.s.host.Key(1000, "Esc");
-    EXPECT_FALSE(bench.Run([&] {
-                        PromptBox box;
-                        box.Create(1, " Ask ");
-                        box.AddLine(std::string(40, '?'));
-                        c.setUp(box);
-                        box.Run();
-                        box.Destroy();
-                      }).stalled);
+    EXPECT_FALSE(bench
+                     .Run([&] {
+                       PromptBox box;
+                       box.Create(1, " Ask ");
+                       box.AddLine(std::string(40, '?'));
+                       c.setUp(box);
+                       box.Run();
+                       box.Destroy();
+                     })
+                     .stalled);
     EXPECT_TRUE(GlyphPictureIs(bench.captured, 20, 12, 59, 13, Lines(c.buttonRows)));
   }
 }
@@ -282,8 +287,8 @@ Surroundings Take(pc::Pc& pc) { return {StateOf(pc), rt::MemAvail()}; }
 ::testing::AssertionResult SameSurroundings(const Surroundings& expected, const Surroundings& actual) {
   if (auto same = SameScreen(expected.screen, actual.screen); !same) return same;
   if (actual.freeBytes != expected.freeBytes)
-    return ::testing::AssertionFailure() << "heap: " << actual.freeBytes << " bytes free where "
-                                         << expected.freeBytes << " were expected";
+    return ::testing::AssertionFailure() << "heap: " << actual.freeBytes << " bytes free where " << expected.freeBytes
+                                         << " were expected";
   return ::testing::AssertionSuccess();
 }
 
@@ -345,7 +350,7 @@ TEST(BoxesPause, TheChosenButtonShowsForAMomentBeforeTheBoxGoes) {
     std::function<void()> box;
     std::string step;
     int left, right, row;  // the face to look at
-    std::string during;  // its attributes 50 ms after the step
+    std::string during;    // its attributes 50 ms after the step
   };
   const Case cases[] = {
       // Drawn back in its normal colours before the pause.

@@ -68,19 +68,26 @@ TEST(DialogFilter, MakesThePointerCellAnInteriorCellForEachFrameStyle) {
     uint8_t interiorColumn, interiorRow;
   };
   const Case cases[] = {
-      {1, 'x', 21, 6, 1, 1},  {1, 'x', 59, 11, 39, 6}, {1, MouseLeft, 30, 8, 10, 3}, {1, 'x', 20, 9, 0, 4},
-      {1, 'x', 19, 9, 0, 0},  {1, 'x', 30, 4, 0, 0},   {1, KeyWindowMoved, 30, 8, 0, 0},
-      {0, 'x', 20, 5, 1, 1},  {0, 'x', 30, 8, 11, 4},
+      {1, 'x', 21, 6, 1, 1},
+      {1, 'x', 59, 11, 39, 6},
+      {1, MouseLeft, 30, 8, 10, 3},
+      {1, 'x', 20, 9, 0, 4},
+      {1, 'x', 19, 9, 0, 0},
+      {1, 'x', 30, 4, 0, 0},
+      {1, KeyWindowMoved, 30, 8, 0, 0},
+      {0, 'x', 20, 5, 1, 1},
+      {0, 'x', 30, 8, 11, 4},
       // The header bar's interior starts one column in and three rows down, like its writing area.
-      {6, 'x', 21, 8, 1, 1},  {6, 'x', 30, 7, 10, 0},
+      {6, 'x', 21, 8, 1, 1},
+      {6, 'x', 30, 7, 10, 0},
   };
   for (const Case& c : cases) {
     DialogBench bench(Config(), c.style);
     uint16_t key = c.key;
     uint8_t column = c.column, row = c.row;
     bench.dialog.FilterEvent(key, column, row);
-    SCOPED_TRACE(::testing::Message() << "style " << int{c.style} << " key " << c.key << " at " << int{c.column}
-                                      << "," << int{c.row});
+    SCOPED_TRACE(::testing::Message() << "style " << int{c.style} << " key " << c.key << " at " << int{c.column} << ","
+                                      << int{c.row});
     EXPECT_EQ(key, c.key);
     EXPECT_EQ(column, c.interiorColumn);
     EXPECT_EQ(row, c.interiorRow);
@@ -98,10 +105,10 @@ TEST(DialogButton, HasAFaceWithItsHotkeyMarkedAndAHalfBlockShadowOnWhatLiesUnder
     cancel.Draw(StateNormal);
   });
   EXPECT_TRUE(GlyphPictureIs(bench.s.pc, 22, 7, 43, 8, Lines({"   OK  ▄     Cancel ▄ ", "  ▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀ "})));
-  const std::map<uint8_t, char> legend = {{79, '.'}, {47, 'F'}, {46, 'h'}, {32, 'n'},
+  const std::map<uint8_t, char> legend = {{79, '.'},   {47, 'F'},   {46, 'h'},  {32, 'n'},
                                           {0x40, 's'}, {0x10, 'b'}, {0x1E, ':'}};
   EXPECT_TRUE(AttributeLettersAre(bench.s.pc, 22, 7, 43, 8, legend,
-            Lines({".FFhFFFs....nhnnnnnnb.", "..ssssss.....bbbbbbbb:"})));
+                                  Lines({".FFhFFFs....nhnnnnnnb.", "..ssssss.....bbbbbbbb:"})));
   // The cursor stands in the middle of the focused face.
   const pc::Frame frame = bench.s.pc.MakeFrame();
   EXPECT_EQ(frame.cursor.column + 1, 25);
@@ -223,8 +230,8 @@ TEST(DialogProcess, StartsOnTheFirstFocusableControlAndLeavesTheOldOneBeforeEnte
   MouseInput.Hide();  // the run shows the pointer and hides it again after
   bench.s.host.Key(1000, "b");
   EXPECT_EQ(bench.Process(), 9);
-  EXPECT_EQ(log, (std::vector<std::string>{"k.Draw2", "a.Draw1", "b.Draw1", "a.Enter0", "a.Leave", "b.Enter98",
-                                           "b.Leave"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"k.Draw2", "a.Draw1", "b.Draw1", "a.Enter0", "a.Leave", "b.Enter98", "b.Leave"}));
   EXPECT_FALSE(MouseInput.Visible());
 }
 

@@ -70,17 +70,20 @@ TEST(FrameStyles, EachStyleDrawsItsTenCharactersInTheBorderColour) {
     DrawBox(2, 2, 6, 6, 0, 0, kBorder, kCaption, kBody, c.style, false, "|X");
     SCOPED_TRACE(static_cast<int>(c.style));
     EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 7, 7, Lines(c.picture)));
-    EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 7, 7, kLegend,
-              Lines({".......", ".bbbbb.", ".b.c.b.", ".bbbbb.", ".b...b.", ".bbbbb.", "......."})));
+    EXPECT_TRUE(
+        AttributeLettersAre(s.pc, 1, 1, 7, 7, kLegend,
+                            Lines({".......", ".bbbbb.", ".b.c.b.", ".bbbbb.", ".b...b.", ".bbbbb.", "......."})));
   }
 }
 
 TEST_F(Frames, TheHeaderBarFillsItsRowsWhateverFillSaysAndKeepsItsCaptionInside) {
   DrawBox(2, 2, 11, 5, 0, 0, kBorder, kCaption, kBody, 6, false, " Menu ");
-  EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 12, 6,
-            Lines({"............", ".▀▀▀▀▀▀▀▀▀▀.", ".   Menu   .", ".__________.", ".          .", "............"})));
-  EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 12, 6, kLegend,
-            Lines({"............", ".bbbbbbbbbb.", ".ssccccccss.", ".bbbbbbbbbb.", ".ssssssssss.", "............"})));
+  EXPECT_TRUE(GlyphPictureIs(
+      s.pc, 1, 1, 12, 6,
+      Lines({"............", ".▀▀▀▀▀▀▀▀▀▀.", ".   Menu   .", ".__________.", ".          .", "............"})));
+  EXPECT_TRUE(AttributeLettersAre(
+      s.pc, 1, 1, 12, 6, kLegend,
+      Lines({"............", ".bbbbbbbbbb.", ".ssccccccss.", ".bbbbbbbbbb.", ".ssssssssss.", "............"})));
 
   DrawBox(2, 2, 11, 5, 0, 0, kBorder, kCaption, kBody, 6, false, "A caption too long");
   EXPECT_TRUE(PictureIs(s.pc, 1, 3, 12, 3, ".A caption .\n"));
@@ -90,16 +93,16 @@ TEST_F(Frames, FrameBoxInAWritingAreaKeepsTheInteriorAndFilledBoxClearsIt) {
   MainScreen.SetWritingArea(16, 11, 64, 19);
   FrameBox(10, 4, 40, 6, 30, 1);
   EXPECT_TRUE(GlyphPictureIs(s.pc, 24, 13, 56, 17,
-            Lines({Repeat(".", 33), ".┌" + Repeat("─", 29) + "┐.", ".│" + Repeat(".", 29) + "│.",
-                   ".└" + Repeat("─", 29) + "┘.", Repeat(".", 33)})));
+                             Lines({Repeat(".", 33), ".┌" + Repeat("─", 29) + "┐.", ".│" + Repeat(".", 29) + "│.",
+                                    ".└" + Repeat("─", 29) + "┘.", Repeat(".", 33)})));
   EXPECT_TRUE(AttributeLettersAre(s.pc, 24, 14, 56, 15, {{0x07, '.'}, {30, 'y'}},
-            Lines({".y" + Repeat("y", 29) + "y.", ".y" + Repeat(".", 29) + "y."})));
+                                  Lines({".y" + Repeat("y", 29) + "y.", ".y" + Repeat(".", 29) + "y."})));
   MainScreen.ResetWritingArea();
 
   FilledBox(2, 2, 5, 4, 0x1F, 2);
   EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 6, 5, Lines({"......", ".╔══╗.", ".║  ║.", ".╚══╝.", "......"})));
   EXPECT_TRUE(AttributeLettersAre(s.pc, 1, 1, 6, 5, {{0x07, '.'}, {0x1F, 'w'}},
-            Lines({"......", ".wwww.", ".wwww.", ".wwww.", "......"})));
+                                  Lines({"......", ".wwww.", ".wwww.", ".wwww.", "......"})));
 }
 
 TEST_F(Frames, ABorderAttributeOfZeroKeepsTheColoursUnderTheFrame) {

@@ -98,8 +98,8 @@ TEST_F(KeyInputTest, KeysGiveTheirCodesWithTheKeypadShiftedByTheModifierHeld) {
       {{0x5300, shift::kCtrl}, 459},
       {{0x4900, shift::kAlt | shift::kLeftShift | shift::kCtrl}, 409},  // Alt wins
       {{0x5100, shift::kLeftShift | shift::kCtrl}, 437},                // then Shift
-      {{0x7300, shift::kCtrl}, 371},  // Ctrl+Left lies outside the keypad block
-      {{0x4838, shift::kLeftShift}, '8'},  // a character is never shifted
+      {{0x7300, shift::kCtrl}, 371},                                    // Ctrl+Left lies outside the keypad block
+      {{0x4838, shift::kLeftShift}, '8'},                               // a character is never shifted
       {{0x1E41, shift::kLeftShift | shift::kAlt}, 'A'},
   };
   for (const auto& c : cases) {

@@ -12,10 +12,11 @@ namespace {
 
 std::vector<int> WindowAndMenuLook() {
   const TLookDefaults& l = LookDefaults;
-  return {l.WindowBorder(),        l.WindowBody(),           l.WindowCaption(),       l.WindowCloseBox(),
-          l.WindowMoveKey(),       l.MenuBorder(),           l.MenuCaption(),         l.MenuCloseBox(),
-          l.MenuHighlightedHotLetter(), l.MenuHighlightedText(), l.MenuHotLetter(), l.MenuText(),
-          l.MenuNotSelectable(),   l.MenuLeftMark(),         l.MenuRightMark()};
+  return {l.WindowBorder(),        l.WindowBody(),    l.WindowCaption(),
+          l.WindowCloseBox(),      l.WindowMoveKey(), l.MenuBorder(),
+          l.MenuCaption(),         l.MenuCloseBox(),  l.MenuHighlightedHotLetter(),
+          l.MenuHighlightedText(), l.MenuHotLetter(), l.MenuText(),
+          l.MenuNotSelectable(),   l.MenuLeftMark(),  l.MenuRightMark()};
 }
 
 std::vector<int> Set(const ColourSet& c) { return {c.normalText, c.normalHotkey, c.focusedText, c.focusedHotkey}; }
@@ -87,8 +88,7 @@ TEST(HelpBeep, SoundsTwoThousandHertzForATenthOfASecond) {
   HelpBeep();
   // The speaker's timer runs at 1193182 Hz divided by a whole number.
   const double tone = 1193182.0 / (1193182 / 2000);
-  EXPECT_EQ(s.host.SpeakerEvents(),
-            (std::vector<headless::SpeakerEvent>{{start, tone}, {start + 100'000, 0.0}}));
+  EXPECT_EQ(s.host.SpeakerEvents(), (std::vector<headless::SpeakerEvent>{{start, tone}, {start + 100'000, 0.0}}));
   EXPECT_EQ(s.pc.Now(), start + 100'000);
 }
 

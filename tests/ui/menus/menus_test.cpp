@@ -40,7 +40,7 @@ std::string Repeat(const std::string& s, int times) {
 
 // The colours of a menu made with the colour look defaults.
 const std::map<uint8_t, char> kLegend = {{kBackground, '.'}, {0x07, 's'}, {23, 'b'}, {31, 't'},
-                                         {30, 'h'},         {79, 'T'},   {78, 'H'}, {kBar, '='}};
+                                         {30, 'h'},          {79, 'T'},   {78, 'H'}, {kBar, '='}};
 
 // A started PC with a dotted background and a bar on the bottom row, and a file menu:
 //   1 (empty)  2 ~O~pen  3 -  4 ~S~ave as (code 7)  5 =  6 E~x~it (code 99)  7 (empty)
@@ -105,12 +105,11 @@ TEST(MenuLayout, TheWindowFitsTheWidestTextItsMarginsMarksAndFrame) {
     uint8_t count, style;
     int width, height;
   } cases[] = {
-      {9, 2, false, false, 6, 1, 15, 8},  // the main menu's: 9 columns of text in a single frame
-      {9, 2, true, true, 6, 1, 17, 8},    // marks beside the highlight
-      {9, 2, false, false, 6, 0, 13, 6},  // a blank border takes no cells of its own
+      {9, 2, false, false, 6, 1, 15, 8},   // the main menu's: 9 columns of text in a single frame
+      {9, 2, true, true, 6, 1, 17, 8},     // marks beside the highlight
+      {9, 2, false, false, 6, 0, 13, 6},   // a blank border takes no cells of its own
       {9, 2, false, false, 6, 6, 15, 10},  // the header bar's three rows and the bottom row
-      {9, 2, false, false, 6, 200, 15, 8},
-      {0, 0, false, false, 0, 2, 2, 2},
+      {9, 2, false, false, 6, 200, 15, 8}, {0, 0, false, false, 0, 2, 2, 2},
   };
   for (const auto& c : cases) {
     const MenuWindowSize size = MenuSizeFor(c.widest, c.margin, c.leftMark, c.rightMark, c.count, c.style);
@@ -122,9 +121,9 @@ TEST(MenuLayout, TheWindowFitsTheWidestTextItsMarginsMarksAndFrame) {
     uint8_t position;
     int size, screen, start;
   } places[] = {
-      {0, 15, 80, 32}, {0, 16, 80, 32}, {0, 8, 25, 8}, {4, 8, 25, 4},
+      {0, 15, 80, 32},  {0, 16, 80, 32},  {0, 8, 25, 8},  {4, 8, 25, 4},
       {65, 15, 80, 65}, {66, 15, 80, 65},  // the window is pulled back as soon as position + size passes 80
-      {20, 8, 25, 17}, {0, 89, 80, 1},  {3, 89, 80, 1},  // wider than the screen: from the first column
+      {20, 8, 25, 17},  {0, 89, 80, 1},   {3, 89, 80, 1},  // wider than the screen: from the first column
   };
   for (const auto& p : places)
     EXPECT_EQ(MenuWindowStart(p.position, p.size, p.screen), p.start) << static_cast<int>(p.position) << " " << p.size;
@@ -135,9 +134,8 @@ TEST(MenuLayout, CellsInsideTheFrameLieOnTheLineOfTheirRow) {
     uint8_t style;
     int column, row, line;
   } cases[] = {
-      {1, 11, 4, 1},  {1, 22, 10, 7}, {1, 10, 5, 0},  {1, 23, 5, 0}, {1, 15, 3, 0}, {1, 15, 11, 0},
-      {0, 10, 3, 1},  {0, 23, 11, 9}, {0, 24, 5, 0},
-      {6, 11, 6, 1},  {6, 15, 10, 5}, {6, 15, 5, 0},  {6, 15, 11, 0}, {6, 10, 7, 0},
+      {1, 11, 4, 1},  {1, 22, 10, 7}, {1, 10, 5, 0}, {1, 23, 5, 0},  {1, 15, 3, 0}, {1, 15, 11, 0}, {0, 10, 3, 1},
+      {0, 23, 11, 9}, {0, 24, 5, 0},  {6, 11, 6, 1}, {6, 15, 10, 5}, {6, 15, 5, 0}, {6, 15, 11, 0}, {6, 10, 7, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MenuLineAt(10, 3, 23, 11, c.style, c.column, c.row), c.line)
@@ -238,45 +236,47 @@ TEST_F(MenuTest, TheMenuShowsItsLinesInAFrameWithTheHighlightAndItsDescription) 
   Keys({"Esc"});
   Activate();
 
-  EXPECT_TRUE(GlyphPictureIs(s.pc, 9, 2, 26, 13, Lines({
-      "..................",
-      ".┌─── File ───┐...",
-      ".│            │...",
-      ".│  Open      │...",
-      ".├────────────┤...",
-      ".│  Save as   │...",
-      ".╞────────────╡...",
-      ".│  Exit      │...",
-      ".│            │...",
-      ".└────────────┘...",
-      "..................",
-      "..................",
-  }))) << "the menu stays on the screen between passes";
+  EXPECT_TRUE(GlyphPictureIs(s.pc, 9, 2, 26, 13,
+                             Lines({
+                                 "..................",
+                                 ".┌─── File ───┐...",
+                                 ".│            │...",
+                                 ".│  Open      │...",
+                                 ".├────────────┤...",
+                                 ".│  Save as   │...",
+                                 ".╞────────────╡...",
+                                 ".│  Exit      │...",
+                                 ".│            │...",
+                                 ".└────────────┘...",
+                                 "..................",
+                                 "..................",
+                             })))
+      << "the menu stays on the screen between passes";
   EXPECT_TRUE(PictureIs(shown, 1, 25, 20, 25, "    Open a file     \n"));
   EXPECT_TRUE(PictureIs(s.pc, 1, 25, 20, 25, std::string(20, ' ') + "\n")) << "leaving erases the description";
   EXPECT_TRUE(testing_support::AttributesAre(s.pc, 1, 25, 16, 25, Repeat("70", 16) + "\n"));
 
   const std::string t12 = Repeat("t", 12), b12 = Repeat("b", 12);
-  EXPECT_TRUE(AttributeLettersAre(s.pc, 9, 2, 26, 13, kLegend, Lines({
-      "..................",
-      ".bbbbhhhhhhbbbb...",
-      ".b" + t12 + "bss.",
-      ".bttHTTT" + Repeat("t", 6) + "bss.",  // Open, highlighted
-      ".b" + b12 + "bss.",
-      ".btth" + Repeat("t", 9) + "bss.",  // Save as
-      ".b" + b12 + "bss.",
-      ".bttth" + Repeat("t", 8) + "bss.",  // Exit
-      ".b" + t12 + "bss.",
-      ".b" + b12 + "bss.",
-      "..." + Repeat("s", 14) + ".",
-      "..................",
-  })));
+  EXPECT_TRUE(AttributeLettersAre(s.pc, 9, 2, 26, 13, kLegend,
+                                  Lines({
+                                      "..................",
+                                      ".bbbbhhhhhhbbbb...",
+                                      ".b" + t12 + "bss.",
+                                      ".bttHTTT" + Repeat("t", 6) + "bss.",  // Open, highlighted
+                                      ".b" + b12 + "bss.",
+                                      ".btth" + Repeat("t", 9) + "bss.",  // Save as
+                                      ".b" + b12 + "bss.",
+                                      ".bttth" + Repeat("t", 8) + "bss.",  // Exit
+                                      ".b" + t12 + "bss.",
+                                      ".b" + b12 + "bss.",
+                                      "..." + Repeat("s", 14) + ".",
+                                      "..................",
+                                  })));
   EXPECT_EQ(menu.ActiveItem(), 2);
   EXPECT_TRUE(shown.cursor.hidden);
   EXPECT_EQ(shown.cursor.column, 12);  // on the highlighted text at (13, 5)
   EXPECT_EQ(shown.cursor.row, 4);
 }
-
 
 TEST(MenuKeys, TheHighlightWrapsAndSkipsLinesThatCannotBeChosen) {
   // From Open: the code chosen with Enter after the keys (Open has code 0 and answers its number).
@@ -436,10 +436,11 @@ TEST(MonochromeMenu, MarksStandBesideTheHighlightAndTheCursorStaysOnIt) {
   t.Keys({"Esc"});
   t.Activate();
   // Two columns wider than on a colour display.
-  EXPECT_TRUE(GlyphPictureIs(t.s.pc, 10, 3, 25, 7,
-            Lines({"┌──── File ────┐", "│              │", "│  ►Open◄      │", "├──────────────┤", "│   Save as    │"})));
+  EXPECT_TRUE(GlyphPictureIs(
+      t.s.pc, 10, 3, 25, 7,
+      Lines({"┌──── File ────┐", "│              │", "│  ►Open◄      │", "├──────────────┤", "│   Save as    │"})));
   EXPECT_TRUE(AttributeLettersAre(t.s.pc, 10, 5, 25, 7, {{112, 't'}, {15, 'T'}, {7, 'H'}},
-            Lines({"tttTHTTTTttttttt", "tttttttttttttttt", "ttttTttttttttttt"})));
+                                  Lines({"tttTHTTTTttttttt", "tttttttttttttttt", "ttttTttttttttttt"})));
   EXPECT_FALSE(shown.cursor.hidden);
   EXPECT_EQ(shown.cursor.column, 12);
   EXPECT_EQ(shown.cursor.row, 4);

@@ -179,7 +179,7 @@ TEST(SnapshotDisplay, TooLittleMemoryEndsTheProgramWithTheScreenError) {
 TEST_F(DisplayCopies, ReadAttributeAnswersTheDisplayCellInTheWritingArea) {
   MainScreen.SetWritingArea(20, 5, 60, 15);
   MainScreen.WriteAt(3, 2, 0x4E, "Q");  // absolute (22, 6)
-  Screen off;  // drawing elsewhere does not change what is read
+  Screen off;                           // drawing elsewhere does not change what is read
   off.Init();
   off.Create(80, 25, 0x11);
   PointerAt(22, 6);

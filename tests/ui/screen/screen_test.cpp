@@ -75,14 +75,10 @@ TEST_F(ScreenWriter, CentredBetweenAndRightPlaceTexts) {
     std::string text;
     int start;
   } cases[] = {
-      {"centred", centred, stars(20), 30},
-      {"centred", centred, stars(21), 29},
-      {"centred", centred, stars(79), 1},
-      {"centred", centred, stars(80), 1},
-      {"centred", centred, stars(85), 1},
-      {"between", between, stars(31), 25},
-      {"between", between, stars(80), 1},
-      {"right of 5", right(5), "0123456789", 1},
+      {"centred", centred, stars(20), 30},   {"centred", centred, stars(21), 29},
+      {"centred", centred, stars(79), 1},    {"centred", centred, stars(80), 1},
+      {"centred", centred, stars(85), 1},    {"between", between, stars(31), 25},
+      {"between", between, stars(80), 1},    {"right of 5", right(5), "0123456789", 1},
       {"right of 40", right(40), "abc", 38},
   };
   for (const auto& c : cases) {

@@ -93,23 +93,15 @@ TEST_F(Windows, ShowDrawsShadowFrameCaptionAndCloseBoxAndHideGivesEverythingBack
   w.SetFrame(3, 2, 20, 6, 1);
   w.SetCaption(" Ab ");
   w.Show();
-  EXPECT_TRUE(GlyphPictureIs(s.pc, 2, 1, 23, 8, Lines({"......................",
-                                                   ".┌─[■]── Ab ──────┐...",
-                                                   ".│                │...",
-                                                   ".│                │...",
-                                                   ".│                │...",
-                                                   ".└────────────────┘...",
-                                                   "......................",
-                                                   "......................"})));
+  EXPECT_TRUE(GlyphPictureIs(
+      s.pc, 2, 1, 23, 8,
+      Lines({"......................", ".┌─[■]── Ab ──────┐...", ".│                │...", ".│                │...",
+             ".│                │...", ".└────────────────┘...", "......................", "......................"})));
   const std::map<uint8_t, char> legend = {{0x30, 'o'}, {76, 'b'}, {79, 's'}, {78, 'c'}, {67, 'x'}, {7, '_'}};
-  EXPECT_TRUE(AttributeLettersAre(s.pc, 2, 1, 23, 8, legend, Lines({"oooooooooooooooooooooo",
-                                                               "obbbxbbbccccbbbbbbbooo",
-                                                               "obssssssssssssssssb__o",
-                                                               "obssssssssssssssssb__o",
-                                                               "obssssssssssssssssb__o",
-                                                               "obbbbbbbbbbbbbbbbbb__o",
-                                                               "ooo__________________o",
-                                                               "oooooooooooooooooooooo"})));
+  EXPECT_TRUE(AttributeLettersAre(
+      s.pc, 2, 1, 23, 8, legend,
+      Lines({"oooooooooooooooooooooo", "obbbxbbbccccbbbbbbbooo", "obssssssssssssssssb__o", "obssssssssssssssssb__o",
+             "obssssssssssssssssb__o", "obbbbbbbbbbbbbbbbbb__o", "ooo__________________o", "oooooooooooooooooooooo"})));
   EXPECT_TRUE(MouseInput.Visible());
   uint8_t l, t, r, b;
   MainScreen.GetWritingArea(l, t, r, b);
@@ -196,11 +188,8 @@ TEST_F(Windows, TheFrameStyleDecidesTheCloseBoxAndTheInterior) {
     std::string topLeft;  // columns 10 to 14 of the top row
     std::vector<int> interior;
   } cases[] = {
-      {0, "     ", {10, 5, 30, 12}},
-      {1, "┌─[■]", {11, 6, 29, 11}},
-      {2, "╔═[■]", {11, 6, 29, 11}},
-      {6, "▀▀▀■▀", {11, 8, 29, 12}},
-      {7, "•••••", {11, 6, 29, 11}},
+      {0, "     ", {10, 5, 30, 12}}, {1, "┌─[■]", {11, 6, 29, 11}}, {2, "╔═[■]", {11, 6, 29, 11}},
+      {6, "▀▀▀■▀", {11, 8, 29, 12}}, {7, "•••••", {11, 6, 29, 11}},
   };
   for (const auto& c : cases) {
     FramedWindow w;
@@ -262,9 +251,9 @@ TEST_F(Windows, AClickOnTheCloseBoxPlaceDragsWhenTheCloseBoxIsOff) {
   EXPECT_EQ(Event(w), KeyWindowMoved);
   EXPECT_TRUE(w.Shown());
   EXPECT_TRUE(SameScreen(shown, StateOf(s.pc)));  // let go at once: same place, shadow back
-  s.host.Click(2000, 41, 5);      // beside the top line
+  s.host.Click(2000, 41, 5);                      // beside the top line
   EXPECT_EQ(Event(w), MouseLeft);
-  s.host.Click(3000, 20, 6);      // below it
+  s.host.Click(3000, 20, 6);  // below it
   EXPECT_EQ(Event(w), MouseLeft);
   w.Destroy(false);
   EXPECT_TRUE(SameScreen(before, StateOf(s.pc)));
