@@ -61,4 +61,11 @@ bool Heap::Owns(const uint8_t* block) const {
   return !arena_.empty() && block >= arena_.data() && block < arena_.data() + arena_.size();
 }
 
+uint64_t Heap::Fingerprint() const {
+  uint64_t hash = 1469598103934665603ull;
+  for (const auto& [offset, size] : taken_)
+    for (uint32_t i = offset; i < offset + size; ++i) hash = (hash ^ arena_[i]) * 1099511628211ull;
+  return hash;
+}
+
 }  // namespace pc

@@ -19,6 +19,8 @@ class Heap {
   // Gives a block back; `size` must be what it was taken with.
   void Release(uint8_t* block, uint32_t size);
   bool Owns(const uint8_t* block) const;
+  // A hash of every byte of the blocks in use: drawing into an off-screen buffer changes it.
+  uint64_t Fingerprint() const;
 
  private:
   static uint32_t Round(uint32_t size) { return (size + kGranule - 1) / kGranule * kGranule; }

@@ -2,7 +2,8 @@
 
 namespace pc {
 
-bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash) {
+bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash,
+                             const std::function<uint64_t()>& memoryHash) {
   if (polls_ == 0) screenAtStart_ = screenHash();
   ++polls_;
   waitingKind_ = waitingKind_ || kind != PollKind::kMouse;
@@ -10,6 +11,20 @@ bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& scr
   if (polls_ < (waitingKind_ ? kPolls : kMousePolls)) return false;
   const uint64_t now = screenHash();
   if (now != screenAtStart_) {  // the program drew meanwhile: it is busy
+    Reset();
+    screenAtStart_ = now;
+    polls_ = 1;
+    return false;
+  }
+  if (waitingKind_) return true;
+  // Mouse polls alone: a second stretch as long, over which the memory must not change either.
+  if (!memoryTaken_) {
+    memoryTaken_ = true;
+    memoryAtStart_ = memoryHash();
+    polls_ = 1;
+    return false;
+  }
+  if (memoryHash() != memoryAtStart_) {
     Reset();
     screenAtStart_ = now;
     polls_ = 1;

@@ -3,7 +3,8 @@
 // or the next tick instead of spinning. Keyboard and clock polls come in waiting loops; mouse
 // status calls also come from drawing (the writer asks where the pointer is), so a streak of
 // mouse polls alone must be much longer, and a screen that changed meanwhile means work, not
-// waiting.
+// waiting. Drawing off the screen changes only the program's memory, so a streak of mouse polls
+// alone must also leave that as it was.
 #include <cstdint>
 #include <functional>
 
@@ -17,11 +18,14 @@ class IdleDetector {
   static constexpr int kPolls = 32;
   static constexpr int kMousePolls = 256;
 
-  // A poll found nothing new. True when the program should now wait.
-  bool EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash);
+  // A poll found nothing new. True when the program should now wait. `memoryHash` is asked
+  // only in streaks of mouse polls alone.
+  bool EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash,
+                 const std::function<uint64_t()>& memoryHash);
   // Input arrived or time passed: start over.
   void Reset() {
     polls_ = 0;
+    memoryTaken_ = false;
     waitingKind_ = false;
     clockSeen_ = false;
   }
@@ -33,6 +37,8 @@ class IdleDetector {
   bool waitingKind_ = false;  // a keyboard or clock poll is in the streak
   bool clockSeen_ = false;
   uint64_t screenAtStart_ = 0;
+  bool memoryTaken_ = false;  // a streak of mouse polls alone has noted the memory
+  uint64_t memoryAtStart_ = 0;
 };
 
 }  // namespace pc

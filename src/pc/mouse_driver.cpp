@@ -63,6 +63,7 @@ bool MouseDriver::Call(Regs& r, const Place& place) {
       return true;
     case 0x0003: {
       r.bx = down_;
+      buttonsSeen_ = true;
       r.cx = static_cast<uint16_t>(x_);
       r.dx = static_cast<uint16_t>(y_);
       const bool news = x_ != reportedX_ || y_ != reportedY_ || down_ != reportedDown_;
@@ -76,6 +77,7 @@ bool MouseDriver::Call(Regs& r, const Place& place) {
       const bool press = r.ax == 0x0005;
       const unsigned b = r.bx;
       r.ax = down_;
+      buttonsSeen_ = true;
       if (b >= static_cast<unsigned>(buttons_) || b > 2) {
         r.bx = r.cx = r.dx = 0;
         return false;
@@ -116,6 +118,7 @@ void MouseDriver::SetButtons(uint8_t mask, const Place& place) {
       releaseY_[b] = static_cast<uint16_t>(y_);
     }
   }
+  if (mask != down_) buttonsSeen_ = false;
   down_ = mask;
 }
 

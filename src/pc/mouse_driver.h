@@ -32,6 +32,8 @@ class MouseDriver {
   int Y() const { return y_; }
   uint8_t Down() const { return down_; }
   bool PointerDrawn() const { return drawn_; }
+  // The latest button change has been reported by a status or counter call.
+  bool ButtonsSeen() const { return buttonsSeen_; }
   int HideCounter() const { return hideCounter_; }
 
  private:
@@ -44,6 +46,7 @@ class MouseDriver {
   int buttons_;
   int x_ = 0, y_ = 0;
   uint8_t down_ = 0;
+  bool buttonsSeen_ = true;
   std::array<uint16_t, 3> presses_{}, releases_{};
   std::array<uint16_t, 3> pressX_{}, pressY_{}, releaseX_{}, releaseY_{};
   int hideCounter_ = -1;

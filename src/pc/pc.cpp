@@ -205,7 +205,12 @@ void Pc::NotePoll(bool news, PollKind kind) {
     idle_.Reset();
     return;
   }
-  if (idle_.EmptyPoll(kind, [this] { return ScreenHash(); })) WaitUntil(idle_.ClockSeen() ? NextTickTime() : kForever);
+  if (!idle_.EmptyPoll(
+          kind, [this] { return ScreenHash(); }, [this] { return heap_.Fingerprint(); }))
+    return;
+  pollWaiting_ = true;
+  WaitUntil(idle_.ClockSeen() ? NextTickTime() : kForever);
+  pollWaiting_ = false;
 }
 
 uint64_t Pc::ScreenHash() const {
@@ -217,8 +222,11 @@ uint64_t Pc::ScreenHash() const {
 
 void Pc::WaitUntil(int64_t deadline) {
   if (!inDelay_) timelineIntact_ = false;  // waiting for anything else breaks the delays' timeline
-  Present();
-  host_.Wait(*this, deadline);
+  // A mouse change the program has yet to see is news enough: no need to wait for more.
+  if (!HandOnPendingMouse()) {
+    Present();
+    host_.Wait(*this, deadline);
+  }
   // Time has passed: polls before the wait say nothing about idling after it.
   idle_.Reset();
 }
@@ -257,14 +265,41 @@ void Pc::SetShiftFlags(uint8_t flags) {
   memory_.SetByte(bda::kSegment, bda::kShiftFlags, flags);
 }
 
+// While the program polls for input, a change waits until an earlier button change has been
+// seen: the program must see each press before its release, and where it was. Anywhere else
+// (a delay, a key read) the program is not looking, and the changes go on as they would have on
+// the hardware meanwhile.
+bool Pc::MouseChangeMustWait() const { return !pendingMouse_.Empty() || (pollWaiting_ && !mouse_->ButtonsSeen()); }
+
 void Pc::MouseMoveTo(int x, int y) {
   NoteInput();
-  if (mouse_) mouse_->MoveTo(x, y, MousePlace());
+  if (!mouse_) return;
+  if (MouseChangeMustWait())
+    pendingMouse_.Move(x, y, pendingMouse_.LastButtons(mouse_->Down()));
+  else
+    mouse_->MoveTo(x, y, MousePlace());
 }
 
 void Pc::MouseButtons(uint8_t mask) {
   NoteInput();
-  if (mouse_) mouse_->SetButtons(mask, MousePlace());
+  if (!mouse_ || mask == pendingMouse_.LastButtons(mouse_->Down())) return;
+  if (!MouseChangeMustWait()) {
+    mouse_->SetButtons(mask, MousePlace());
+    return;
+  }
+  pendingMouse_.Buttons(mouse_->X(), mouse_->Y(), mask);
+  if (pendingMouse_.Size() > PendingMouse::kMost) ApplyMouseChange(pendingMouse_.Take());
+}
+
+void Pc::ApplyMouseChange(const PendingMouse::Change& change) {
+  mouse_->MoveTo(change.x, change.y, MousePlace());
+  mouse_->SetButtons(change.buttons, MousePlace());
+}
+
+bool Pc::HandOnPendingMouse() {
+  if (!mouse_ || pendingMouse_.Empty() || (pollWaiting_ && !mouse_->ButtonsSeen())) return false;
+  ApplyMouseChange(pendingMouse_.Take());
+  return true;
 }
 
 Frame Pc::MakeFrame() const {

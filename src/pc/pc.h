@@ -15,6 +15,7 @@
 #include "pc/keyboard_buffer.h"
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
+#include "pc/pending_mouse.h"
 #include "pc/regs.h"
 #include "pc/video_bios.h"
 
@@ -78,6 +79,10 @@ class Pc {
 
  private:
   MouseDriver::Place MousePlace() const;
+  bool MouseChangeMustWait() const;
+  void ApplyMouseChange(const PendingMouse::Change& change);
+  // Hands the driver the next pending mouse change if the program may see it now.
+  bool HandOnPendingMouse();
   void UpdateTimeFields();
   // Idle detection: `news` false means the poll found nothing new.
   void NotePoll(bool news, PollKind kind);
@@ -93,10 +98,12 @@ class Pc {
   Heap heap_;
   KeyboardBuffer keyboard_;
   std::unique_ptr<MouseDriver> mouse_;
+  PendingMouse pendingMouse_;
   Console console_;
   int64_t timelineEnd_ = 0;
   bool timelineIntact_ = false;
   bool inDelay_ = false;
+  bool pollWaiting_ = false;  // waiting because the program polls without news
   IdleDetector idle_;
   uint8_t dosPendingScan_ = 0;
   bool dosPending_ = false;

@@ -13,6 +13,7 @@
 #include "pc/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 
 namespace {
@@ -168,6 +169,18 @@ TEST(EnvironmentScreen, EnterEscOOrAClickOnOkDismissTheBox) {
       EXPECT_EQ(t.s.pc.Now(), 300'000);  // the box's 100 ms pause
     }
   }
+}
+
+// The writer asks the driver where the pointer is at every write, also while it draws off the
+// screen: those calls are drawing, not a program waiting for the mouse.
+TEST(EnvironmentScreen, ThePointerShownWhileItDrawsDoesNotHoldItUp) {
+  EnvironmentRun t;
+  MouseInput.Show();
+  pc::Frame shown;
+  t.s.host.Call(50, [&](pc::Pc& pc) { shown = pc.MakeFrame(); });
+  t.s.host.Key(100, "Enter");
+  ASSERT_FALSE(t.Run().stalled);
+  EXPECT_TRUE(GlyphPictureIs(shown, 8, 3, 71, 21, Lines(kBox)));
 }
 
 TEST(EnvironmentScreen, KeysTypedBeforeItStartsDoNotDismissTheBox) {

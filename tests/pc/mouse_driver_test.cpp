@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 
@@ -41,6 +43,36 @@ TEST(MouseDriver, PressAndReleaseCountsAreClearedWhenRead) {
   EXPECT_EQ(Mouse(5, 0).bx, 0);
   EXPECT_EQ(Mouse(6, 0).bx, 1);
   EXPECT_EQ(Mouse(6, 0).bx, 0);
+}
+
+// A program polling the status sees every change a host hands over at once, in order and each
+// where it happened; one that is not polling gets them as they come.
+TEST(MouseDriver, APollingProgramSeesEachButtonChangeHandedOverAtOnce) {
+  headless::Session s;
+  Mouse(0);
+  s.host.MouseMove(100, 10, 5);
+  s.host.MouseButtons(100, 1);
+  s.host.MouseMove(100, 20, 6);
+  s.host.MouseButtons(100, 0);
+  s.host.MouseButtons(100, 2);
+  s.host.MouseButtons(100, 0);
+  std::vector<std::vector<int>> seen;  // buttons, column, row
+  s.Run([&] {
+    int last = 0;
+    while (seen.size() < 4) {
+      const rt::Regs r = Mouse(3);
+      if (r.bx != last) seen.push_back({r.bx, r.cx / 8 + 1, r.dx / 8 + 1});
+      last = r.bx;
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1, 10, 5}, {0, 20, 6}, {2, 20, 6}, {0, 20, 6}}));
+  EXPECT_EQ(s.pc.Now(), 100'000);  // no time passed for it
+
+  Mouse(5, 0);           // forget the presses so far
+  s.pc.MouseButtons(1);  // nobody polls: taken at once
+  s.pc.MouseButtons(0);
+  EXPECT_EQ(Mouse(5, 0).bx, 1);
+  EXPECT_EQ(Mouse(3).bx, 0);
 }
 
 TEST(MouseDriver, PositionsAreWholeCellsOnTheScreen) {

@@ -179,6 +179,23 @@ TEST_F(KeyInputTest, AKeyWaitingWhenAMouseEventIsTakenComesNext) {
   EXPECT_EQ(at, 1100);
 }
 
+// Over a slow link the reports of a whole click, or of two, come in one read.
+TEST_F(KeyInputTest, ClicksHandedOverAtOnceAreStillClicks) {
+  const struct {
+    int clicks;
+    uint16_t code;
+  } cases[] = {{1, MouseLeft}, {2, MouseLeftDouble}};
+  for (const auto& c : cases) {
+    const int64_t t = s.pc.Now() / 1000 + 1000;
+    for (int i = 0; i < c.clicks; ++i) {
+      s.host.MouseButtons(t, kLeft);
+      s.host.MouseButtons(t, 0);
+    }
+    EXPECT_EQ(Next(), c.code) << c.clicks << " click(s)";
+    EXPECT_EQ(s.pc.Mouse()->Down(), 0);
+  }
+}
+
 TEST_F(KeyInputTest, ClicksMadeWhileNobodyWaitedAreForgotten) {
   s.pc.MouseButtons(kLeft);
   s.pc.MouseButtons(0);
