@@ -138,6 +138,33 @@ TEST_F(Windows, TheSavedAreaIsTheFrameWithItsShadowClippedToTheScreen) {
   }
 }
 
+// Nothing validates frames: one that reaches past the screen is drawn only where the screen
+// is, so that no line runs on into the next rows, outside what the window saved.
+TEST_F(Windows, AFrameReachingPastTheScreenDrawsOnlyOnTheScreenAndHideGivesEveryCellBack) {
+  const struct {
+    FrameRect frame;
+    uint8_t style;
+  } cases[] = {
+      {{70, 5, 85, 10}, 1},   // the right side and the ends of the top and bottom lines
+      {{60, 18, 90, 30}, 2},  // past the right and the bottom
+      {{65, 3, 100, 9}, 6},   // the header bar, its caption centred past the edge
+      {{78, 12, 95, 16}, 1},  // the close box at the edge
+  };
+  for (const auto& c : cases) {
+    FramedWindow w;
+    w.Create();
+    w.SetFrame(static_cast<int8_t>(c.frame.left), static_cast<int8_t>(c.frame.top), static_cast<int8_t>(c.frame.right),
+               static_cast<int8_t>(c.frame.bottom), c.style);
+    w.SetCaption(" A caption of some length ");
+    w.Show();
+    const ScreenState shown = StateOf(s.pc);
+    EXPECT_TRUE(SameCells(before.frame, shown.frame, 1, 1, c.frame.left - 1, 25)) << c.frame.left;
+    w.Hide();
+    EXPECT_TRUE(SameScreen(before, StateOf(s.pc))) << c.frame.left;
+    w.Destroy(false);
+  }
+}
+
 TEST_F(Windows, ShowingAShownWindowAgainSavesTheWindowItself) {
   MovableWindow w;
   Make(w, 10, 5, 40, 12);
