@@ -24,7 +24,7 @@ uint16_t EquipmentWord(Adapter adapter) {
   uint16_t video = 0x00;  // EGA and VGA carry their own BIOS
   if (adapter == Adapter::Cga || adapter == Adapter::McgaColour || adapter == Adapter::McgaMono) video = 0x20;
   if (adapter == Adapter::Mda) video = 0x30;
-  return static_cast<uint16_t>(0x0021 | video | 0x0040);  // one diskette drive, 80x25 video bits, two drives
+  return static_cast<uint16_t>(0x0041 | video);  // diskettes present (bit 0), two drives (bits 7-6 = 01)
 }
 
 }  // namespace

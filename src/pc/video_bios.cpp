@@ -159,7 +159,8 @@ void VideoBios::Call(Regs& r) {
       }
       return;
     case 0x11:
-      if ((ega || vga) && r.ax == 0x1130) {
+      // Older adapters have no font services; ours answers there too, with their fixed font.
+      if (r.ax == 0x1130) {
         r.cx = charHeight_;
         r.set_dl(static_cast<uint8_t>(rows_ - 1));
       }

@@ -40,7 +40,7 @@ class VideoBios {
   void LoadPalette();
   void SetBootCursor();
   bool IsVgaClass() const;  // VGA and MCGA: a DAC and the display combination service
-  bool IsEgaClass() const;  // EGA and VGA: the EGA information service and the font services
+  bool IsEgaClass() const;  // EGA and VGA: the EGA information service and more than 25 rows
 
   Memory& memory_;
   Adapter adapter_;

@@ -46,6 +46,36 @@ TEST(VideoBios, AdaptersWithoutADacIgnoreTheBlockCalls) {
   EXPECT_EQ(s.pc.Video().Dac(), before);
 }
 
+// The equipment word's video bits and the font height of every adapter; a service that went
+// unanswered would leave CX and DL as they were.
+TEST(VideoBios, EachAdapterReportsItsEquipmentBitsAndItsCharacterHeight) {
+  const struct {
+    pc::Adapter adapter;
+    uint16_t videoBits;  // bits 5-4 of int 11h
+    uint16_t height;
+  } cases[] = {
+      {pc::Adapter::VgaColour, 0x00, 16}, {pc::Adapter::VgaMono, 0x00, 16},    {pc::Adapter::EgaColour, 0x00, 14},
+      {pc::Adapter::EgaMono, 0x00, 14},   {pc::Adapter::McgaColour, 0x20, 16}, {pc::Adapter::McgaMono, 0x20, 16},
+      {pc::Adapter::Cga, 0x20, 8},        {pc::Adapter::Mda, 0x30, 14},
+  };
+  for (const auto& c : cases) {
+    pc::MachineConfig config;
+    config.adapter = c.adapter;
+    headless::Session s(config);
+    rt::Regs e;
+    rt::Intr(0x11, e);
+    EXPECT_EQ(e.ax & 0x30, c.videoBits) << static_cast<int>(c.adapter);
+    EXPECT_EQ(e.ax & 0xFFCF, 0x0041) << "one diskette drive of two, whatever the display";
+    rt::Regs r;
+    r.ax = 0x1130;
+    r.cx = 0xFFFF;
+    r.dx = 0xFFFF;
+    rt::Intr(0x10, r);
+    EXPECT_EQ(r.cx, c.height) << static_cast<int>(c.adapter);
+    EXPECT_EQ(r.dl(), 24) << static_cast<int>(c.adapter);
+  }
+}
+
 TEST(VideoBios, CursorShapeAndPositionComeBackAsSet) {
   headless::Session s;
   rt::Regs r;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "ui/frames/caption_placement.h"
+#include "ui/screen/row_bound_writes.h"
 #include "ui/screen/screen.h"
 
 namespace {
@@ -92,6 +93,7 @@ void DrawHeaderBar(int left, int top, int right, int bottom, uint8_t border, uin
 void DrawBox(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, uint8_t leftMargin, uint8_t rightMargin,
              uint8_t border, uint8_t captionAttribute, uint8_t body, uint8_t style, bool fill,
              std::string_view caption) {
+  const RowBoundWrites onTheScreen;
   if (style == kHeaderBarStyle) {
     DrawHeaderBar(left, top, right, bottom, border, captionAttribute, body, caption);
     return;
@@ -111,5 +113,6 @@ void FilledBox(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, uint8_t
 }
 
 void HorizontalLine(uint8_t left, uint8_t right, uint8_t row, uint8_t attribute, uint8_t style) {
+  const RowBoundWrites onTheScreen;
   MainScreen.WriteAt(left, row, attribute, Run(LineCharacter(style), right - left + 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Frames, boxes with captions and horizontal lines on MainScreen, relative to its writing
-// area when one is in force. Shadows come with them (ui/frames/shadows.h).
+// area when one is in force; a line that would pass the screen's right edge stops there.
+// Shadows come with them (ui/frames/shadows.h).
 #include <cstdint>
 #include <string_view>
 

@@ -21,6 +21,7 @@ bool CellWriter::Place(uint8_t column, uint8_t row, int length, uint32_t& first,
     count = std::min(count, right_ - absColumn + 1);  // up to the area's right column
     if (absRow > bottom_) return false;
   }
+  if (rowBound_) count = std::min(count, lineWidth_ - absColumn + 1);
   if (count <= 0 || buffer_ == nullptr || absColumn < 1 || absRow < 1) return false;
   first = static_cast<uint32_t>((absRow - 1) * lineWidth_ + (absColumn - 1));
   // Nothing lands past the buffer's last cell.

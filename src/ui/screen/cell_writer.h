@@ -1,6 +1,7 @@
 #pragma once
 // Writes into a screen's cells, with the screen's writing area: relative coordinates,
-// clipped to the area when one is in force.
+// clipped to the area when one is in force. Without one a run goes on into the next row,
+// unless runs are kept to their row (for drawings whose rectangles nothing validates).
 #include <cstdint>
 #include <string_view>
 
@@ -30,6 +31,8 @@ class CellWriter {
   uint8_t Bottom() const { return bottom_; }
   bool AreaInForce() const { return inForce_; }
   void SetInForce(bool on) { inForce_ = on; }
+  bool RunsKeptToTheirRow() const { return rowBound_; }
+  void KeepRunsToTheirRow(bool on) { rowBound_ = on; }
   uint8_t* Buffer() const { return buffer_; }
   uint8_t LineWidth() const { return lineWidth_; }
 
@@ -43,4 +46,5 @@ class CellWriter {
   uint32_t cellCount_ = 0;
   uint8_t left_ = 1, top_ = 1, right_ = 80, bottom_ = 25;
   bool inForce_ = false;
+  bool rowBound_ = false;
 };

@@ -10,6 +10,7 @@
 #include "ui/input/mouse_input.h"
 #include "ui/look/look_defaults.h"
 #include "ui/screen/copies.h"
+#include "ui/screen/row_bound_writes.h"
 #include "ui/screen/screen.h"
 #include "ui/windows/window_errors.h"
 
@@ -118,6 +119,7 @@ void FramedWindow::SetInteriorAsWritingArea() const {
 }
 
 void FramedWindow::Draw() const {
+  const RowBoundWrites onTheScreen;  // the frame may reach past the screen
   const bool bracketed = hasCloseBox_ && DrawsCloseBoxInBrackets(frameStyle_);
   const uint8_t margin = bracketed ? kCloseBoxMargin : 0;
   const uint8_t left = Cell(left_), top = Cell(top_);

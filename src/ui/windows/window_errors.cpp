@@ -18,7 +18,7 @@ const char* WindowErrorMessage(int number) {
 
 void ReportWindowError(int number) {
   rt::WriteLn(Text("ZorEDU error: ") + WindowErrorMessage(number));
-  rt::Halt(0);
+  rt::FatalHalt(0);
 }
 
 void ErrorBeep() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "host/common/real_run.h"
+#include "host/common/run_program.h"
 #include "host/headless/session.h"
 #include "pc/runtime.h"
 #include "support/screen_compare.h"
@@ -135,6 +137,33 @@ TEST_F(Windows, TheSavedAreaIsTheFrameWithItsShadowClippedToTheScreen) {
     w.Destroy(false);
     EXPECT_EQ(rt::MaxAvail(), free);
     EXPECT_TRUE(SameScreen(before, StateOf(s.pc))) << c.frame.left;
+  }
+}
+
+// Nothing validates frames: one that reaches past the screen is drawn only where the screen
+// is, so that no line runs on into the next rows, outside what the window saved.
+TEST_F(Windows, AFrameReachingPastTheScreenDrawsOnlyOnTheScreenAndHideGivesEveryCellBack) {
+  const struct {
+    FrameRect frame;
+    uint8_t style;
+  } cases[] = {
+      {{70, 5, 85, 10}, 1},   // the right side and the ends of the top and bottom lines
+      {{60, 18, 90, 30}, 2},  // past the right and the bottom
+      {{65, 3, 100, 9}, 6},   // the header bar, its caption centred past the edge
+      {{78, 12, 95, 16}, 1},  // the close box at the edge
+  };
+  for (const auto& c : cases) {
+    FramedWindow w;
+    w.Create();
+    w.SetFrame(static_cast<int8_t>(c.frame.left), static_cast<int8_t>(c.frame.top), static_cast<int8_t>(c.frame.right),
+               static_cast<int8_t>(c.frame.bottom), c.style);
+    w.SetCaption(" A caption of some length ");
+    w.Show();
+    const ScreenState shown = StateOf(s.pc);
+    EXPECT_TRUE(SameCells(before.frame, shown.frame, 1, 1, c.frame.left - 1, 25)) << c.frame.left;
+    w.Hide();
+    EXPECT_TRUE(SameScreen(before, StateOf(s.pc))) << c.frame.left;
+    w.Destroy(false);
   }
 }
 
@@ -343,6 +372,49 @@ TEST(WindowMemory, TooLittleForTheSavedCellsEndsTheProgramWithTheWindowError) {
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(s.host.Output(), "ZorEDU error: Not enough memory to create window\r\n");
+}
+
+// A screen with a title bar, over which a fatal error's line would be written.
+void StartUnderATitle() {
+  StartUp();
+  MainScreen.WriteAt(1, 1, 0x1F, std::string(70, ' ') + "Title bar ");
+}
+
+// Both fatal errors of the layer end the run alike: on a real host only their line is left,
+// not the last screen with the line written over its title.
+TEST(WindowMemory, TheWindowErrorEndsTheRunAsTheScreenErrorDoes) {
+  const struct {
+    uint32_t heapBytes;
+    host::Program program;
+    std::string line;
+  } cases[] = {
+      {3999,
+       [] {
+         StartUnderATitle();
+         Screen off;
+         off.Init();
+         off.Create(80, 25, 2);
+       },
+       "zizOVUV error: Not enough memory to initialize screen"},
+      {2000,
+       [] {
+         StartUnderATitle();
+         MovableWindow w;
+         w.Create();
+         w.Show();
+       },
+       "ZorEDU error: Not enough memory to create window"},
+  };
+  for (const auto& c : cases) {
+    pc::MachineConfig config;
+    config.heapBytes = c.heapBytes;
+    headless::HeadlessHost machineHost;
+    host::RunEnd end;
+    end.program = host::RunProgram(machineHost, config, c.program);
+    EXPECT_TRUE(end.program->fatal) << c.line;
+    EXPECT_EQ(end.program->code, 0) << c.line;
+    EXPECT_EQ(host::TextAfter(end, machineHost.Output(), false), c.line + "\n");
+  }
 }
 
 TEST_F(Windows, AMoveWithoutRoomForTheWindowAndAScreenCopyIsRefusedWithTheErrorBeep) {
