@@ -8,6 +8,7 @@ bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& scr
   ++polls_;
   waitingKind_ = waitingKind_ || kind != PollKind::kMouse;
   clockSeen_ = clockSeen_ || kind == PollKind::kClock;
+  inputSeen_ = inputSeen_ || kind != PollKind::kClock;
   if (polls_ < (waitingKind_ ? kPolls : kMousePolls)) return false;
   const uint64_t now = screenHash();
   if (now != screenAtStart_) {  // the program drew meanwhile: it is busy

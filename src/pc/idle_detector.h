@@ -28,14 +28,18 @@ class IdleDetector {
     memoryTaken_ = false;
     waitingKind_ = false;
     clockSeen_ = false;
+    inputSeen_ = false;
   }
   // The streak read the clock, so the wait should end at the next tick.
   bool ClockSeen() const { return clockSeen_; }
+  // The streak also asked for input: a loop waiting for input, not for a time.
+  bool InputSeen() const { return inputSeen_; }
 
  private:
   int polls_ = 0;
   bool waitingKind_ = false;  // a keyboard or clock poll is in the streak
   bool clockSeen_ = false;
+  bool inputSeen_ = false;
   uint64_t screenAtStart_ = 0;
   bool memoryTaken_ = false;  // a streak of mouse polls alone has noted the memory
   uint64_t memoryAtStart_ = 0;

@@ -88,6 +88,7 @@ void Pc::Intr(uint8_t number, Regs& r) {
 void Pc::KeyboardService(Regs& r) {
   switch (r.ah()) {
     case 0x00:
+      clockBackoff_.Activity();
       while (keyboard_.Empty()) WaitUntil(kForever);
       {
         const BiosKey key = keyboard_.Pop();
@@ -164,10 +165,10 @@ uint32_t Pc::TickCount() {
   return memory_.Dword(bda::kSegment, bda::kTickCount);
 }
 
-int64_t Pc::NextTickTime() {
+int64_t Pc::TickTimeAfter(int ticks) {
   const int64_t base = static_cast<int64_t>(config_.timeOfDayMs) * 1000;
   const int64_t total = (base + Now()) * kTimerHz / (kTickDivisor * 1'000'000);
-  const int64_t next = ((total + 1) * kTickDivisor * 1'000'000 + kTimerHz - 1) / kTimerHz;
+  const int64_t next = ((total + ticks) * kTickDivisor * 1'000'000 + kTimerHz - 1) / kTimerHz;
   return next - base;
 }
 
@@ -209,7 +210,13 @@ void Pc::NotePoll(bool news, PollKind kind) {
           kind, [this] { return ScreenHash(); }, [this] { return heap_.Fingerprint(); }))
     return;
   pollWaiting_ = true;
-  WaitUntil(idle_.ClockSeen() ? NextTickTime() : kForever);
+  if (idle_.ClockSeen()) {
+    // A loop on the clock alone waits for a time: it is woken at every tick.
+    WaitUntil(TickTimeAfter(idle_.InputSeen() ? clockBackoff_.TicksToWait(ScreenHash()) : 1));
+  } else {
+    clockBackoff_.Activity();  // a wait for input alone
+    WaitUntil(kForever);
+  }
   pollWaiting_ = false;
 }
 
@@ -232,6 +239,7 @@ void Pc::WaitUntil(int64_t deadline) {
 }
 
 void Pc::Delay(uint32_t milliseconds) {
+  clockBackoff_.Activity();
   const int64_t now = Now();
   const bool continues = timelineIntact_ && timelineEnd_ <= now && now - timelineEnd_ <= kTimelineSlack;
   const int64_t deadline = (continues ? timelineEnd_ : now) + static_cast<int64_t>(milliseconds) * 1000;
@@ -243,6 +251,7 @@ void Pc::Delay(uint32_t milliseconds) {
 }
 
 void Pc::Sound(uint32_t hertz) {
+  clockBackoff_.Activity();
   if (hertz == 0) {
     NoSound();
     return;
@@ -251,7 +260,10 @@ void Pc::Sound(uint32_t hertz) {
   host_.Speaker(Now(), static_cast<double>(kTimerHz) / static_cast<double>(divisor));
 }
 
-void Pc::NoSound() { host_.Speaker(Now(), 0.0); }
+void Pc::NoSound() {
+  clockBackoff_.Activity();
+  host_.Speaker(Now(), 0.0);
+}
 
 bool Pc::PushKey(BiosKey key) {
   NoteInput();

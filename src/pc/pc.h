@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "pc/clock_backoff.h"
 #include "pc/config.h"
 #include "pc/console.h"
 #include "pc/frame.h"
@@ -68,7 +69,10 @@ class Pc {
   // A host that sees the modifier keys themselves sets 0040:0017 as they change; from then on a
   // key read leaves the flags alone. Hosts that do not, get the flags of each key as it is read.
   void SetShiftFlags(uint8_t flags);
-  void NoteInput() { idle_.Reset(); }
+  void NoteInput() {
+    idle_.Reset();
+    clockBackoff_.Activity();
+  }
 
   Frame MakeFrame() const;
   void Present() { host_.Present(MakeFrame()); }
@@ -87,7 +91,7 @@ class Pc {
   // Idle detection: `news` false means the poll found nothing new.
   void NotePoll(bool news, PollKind kind);
   uint64_t ScreenHash() const;
-  int64_t NextTickTime();
+  int64_t TickTimeAfter(int ticks);  // when the count will have grown by `ticks`
   void KeyboardService(Regs& r);
   void DosService(Regs& r);
 
@@ -105,6 +109,7 @@ class Pc {
   bool inDelay_ = false;
   bool pollWaiting_ = false;  // waiting because the program polls without news
   IdleDetector idle_;
+  ClockBackoff clockBackoff_;
   uint8_t dosPendingScan_ = 0;
   bool dosPending_ = false;
   bool liveShiftFlags_ = false;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/headless/session.h"
+#include "pc/clock_backoff.h"
+#include "pc/pc.h"
 #include "pc/runtime.h"
 
 namespace {
@@ -50,7 +54,7 @@ TEST(Timer, DelaysFollowAnAbsoluteTimeline) {
   EXPECT_EQ(s.pc.Now(), 12'000'000);
 }
 
-TEST(Timer, PollingTheTickCountWakesAtEachTick) {
+TEST(Timer, ALoopOnTheTickCountAloneIsWokenAtEachTick) {
   headless::Session s(At(0));
   s.host.SetSettleTime(60'000);
   s.host.Key(30'000, "x");  // keeps the script alive; the loop ignores keys
@@ -60,6 +64,37 @@ TEST(Timer, PollingTheTickCountWakesAtEachTick) {
   });
   EXPECT_EQ(rt::MemL(0x40, 0x6C), 91u);
   EXPECT_NEAR(static_cast<double>(s.pc.Now()), 91 / 18.2065 * 1e6, 1000.0);
+}
+
+// A quiet loop that waits for a key and reads the tick count is woken less and less often, up to
+// about a second, and always reads the clock's true count; a key brings back a wake at every tick.
+TEST(Timer, AQuietKeyLoopOnTheTickCountIsWokenLessOftenButReadsTheTrueCount) {
+  headless::Session s(At(0));
+  s.host.SetSettleTime(60'000);
+  s.host.Key(20'000, "x");
+  std::vector<uint32_t> seen;  // each new count the loop reads
+  std::vector<int64_t> wakes;  // when it read them (ms)
+  s.Run([&] {
+    while (seen.empty() || seen.back() < 800) {
+      if (rt::KeyPressed()) rt::ReadKey();
+      const uint32_t ticks = rt::MemL(0x40, 0x6C);
+      if (!seen.empty() && ticks == seen.back()) continue;
+      seen.push_back(ticks);
+      wakes.push_back(pc::Machine().Now() / 1000);
+      const int64_t trueCount = pc::Machine().Now() * 1193182 / (65536 * 1'000'000LL);
+      EXPECT_EQ(ticks, trueCount) << "at " << wakes.back() << " ms";
+    }
+  });
+  std::vector<int64_t> gaps;
+  for (size_t i = 1; i < seen.size(); ++i) gaps.push_back(seen[i] - seen[i - 1]);
+  ASSERT_GE(gaps.size(), 6u);
+  EXPECT_EQ(std::vector<int64_t>(gaps.begin(), gaps.begin() + 6), (std::vector<int64_t>{1, 2, 4, 8, 16, 19}));
+  for (size_t i = 0; i + 1 < gaps.size(); ++i) {
+    EXPECT_LE(gaps[i], pc::ClockBackoff::kMostTicks);
+    if (wakes[i] < 20'000 && wakes[i + 1] > 20'000) {
+      EXPECT_EQ(gaps[i + 1], 1) << "the first wake after the key";
+    }
+  }
 }
 
 TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
