@@ -54,12 +54,13 @@ fuzz: fuzz-build
 	@./$(BUILD)/fuzz/input_decoder_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)/fuzz/corpus \
 	  > $(BUILD)/fuzz/last.log 2>&1; status=$$?; tail -5 $(BUILD)/fuzz/last.log; exit $$status
 
-# Not part of the tests: CPU while idle, key latency, bytes against ncurses, the tune's timing.
+# Not part of the tests: Numora next to an ncurses peer (start-up, idle CPU and wake-ups, key latency,
+# memory), bytes against ncurses, the window's frames, the tune's timing.
 bench: build
 	@./tools/install-deps libncurses-dev
 	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target bench_idle_and_latency bench_tune_timing bench_bytes_vs_ncurses bench_window_frames
-	./$(BUILD)/bench/bench_idle_and_latency ./$(BUILD)/numora
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_side_by_side bench_ncurses_peer bench_tune_timing bench_bytes_vs_ncurses bench_window_frames
+	./$(BUILD)/bench/bench_side_by_side ./$(BUILD)/numora ./$(BUILD)/bench/bench_ncurses_peer
 	./$(BUILD)/bench/bench_bytes_vs_ncurses
 	./$(BUILD)/bench/bench_window_frames
 	./$(BUILD)/bench/bench_tune_timing

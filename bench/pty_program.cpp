@@ -6,14 +6,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <algorithm>
 #include <vector>
 
 namespace bench {
 
-PtyProgram::PtyProgram(const std::string& path, int columns, int rows) {
+PtyProgram::PtyProgram(const std::vector<std::string>& command, int columns, int rows) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  started_ = std::chrono::steady_clock::now();
   winsize ws{};
   ws.ws_col = static_cast<unsigned short>(columns);
   ws.ws_row = static_cast<unsigned short>(rows);
@@ -22,7 +29,7 @@ PtyProgram::PtyProgram(const std::string& path, int columns, int rows) {
   if (pid_ == 0) {
     ::setenv("TERM", "xterm-256color", 1);
     ::setenv("COLORTERM", "truecolor", 1);
-    ::execl(path.c_str(), path.c_str(), "--mute", static_cast<char*>(nullptr));
+    ::execv(argv[0], argv.data());
     _exit(127);
   }
 }
@@ -50,6 +57,14 @@ bool PtyProgram::WaitFor(const std::string& text, std::chrono::milliseconds limi
   }
   seen_.erase(0, seen_.find(text) + text.size());
   return true;
+}
+
+double PtyProgram::StartUpSeconds(std::chrono::milliseconds limit) {
+  pollfd p{master_, POLLIN, 0};
+  const auto end = started_ + limit;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+  if (::poll(&p, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 double PtyProgram::FirstOutputWithin(std::chrono::milliseconds limit) {
@@ -84,5 +99,29 @@ double PtyProgram::CpuSeconds() const {
   const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
   return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / ticks;
 }
+
+namespace {
+// A field of a /proc status file, such as "VmHWM:" or "voluntary_ctxt_switches:".
+long StatusField(const std::string& path, const std::string& name) {
+  std::ifstream status(path);
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size()));
+  return 0;
+}
+}  // namespace
+
+long PtyProgram::VoluntarySwitches() const {
+  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+  long total = 0;
+  if (DIR* dir = ::opendir(tasks.c_str())) {
+    while (const dirent* entry = ::readdir(dir))
+      if (entry->d_name[0] != '.')
+        total += StatusField(tasks + "/" + entry->d_name + "/status", "voluntary_ctxt_switches:");
+    ::closedir(dir);
+  }
+  return total;
+}
+
+long PtyProgram::PeakResidentKb() const { return StatusField("/proc/" + std::to_string(pid_) + "/status", "VmHWM:"); }
 
 }  // namespace bench
