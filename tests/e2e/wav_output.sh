@@ -34,6 +34,7 @@ ended_with() {  # name, status
 wav_sizes() {
   python3 -c 'import struct, sys
 b = open(sys.argv[1], "rb").read()
+if len(b) < 44: sys.exit(print("short", 0, len(b), "silence"))
 ok = b[0:4] == b"RIFF" and b[8:16] == b"WAVEfmt " and b[36:40] == b"data"
 riff, data = struct.unpack("<I", b[4:8])[0], struct.unpack("<I", b[40:44])[0]
 loud = any(struct.unpack("<%dh" % ((len(b) - 44) // 2), b[44:44 + (len(b) - 44) // 2 * 2]))
