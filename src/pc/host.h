@@ -11,6 +11,9 @@ namespace pc {
 class Pc;
 
 constexpr int64_t kForever = std::numeric_limits<int64_t>::max();
+// A speaker change is stamped with the time the PC meant it, which is never more than this
+// before Now(): what is older than that an output may write out for good.
+constexpr int64_t kSpeakerStampLag = 50'000;
 
 class Host {
  public:
@@ -23,7 +26,7 @@ class Host {
   virtual void Wait(Pc& pc, int64_t deadline) = 0;
   // The display as it stands, handed over before the PC waits.
   virtual void Present(const Frame& frame) = 0;
-  // The speaker: a tone of `hertz` (0 = off) from time `at`.
+  // The speaker: a tone of `hertz` (0 = off) from time `at` (see kSpeakerStampLag).
   virtual void Speaker(int64_t at, double hertz) = 0;
   // Bytes the program writes to its standard output (they also appear on the screen).
   virtual void StandardOutput(std::string_view text) { (void)text; }

@@ -13,6 +13,7 @@ constexpr uint32_t kTicksPerDay = 1573040;
 // A delay that starts within this time of the previous one's end, with no other wait between,
 // continues its timeline.
 constexpr int64_t kTimelineSlack = 50'000;
+static_assert(kTimelineSlack <= kSpeakerStampLag, "tones are stamped on the timeline within its slack");
 
 constexpr uint16_t kDriverSegment = 0xC800;
 constexpr uint16_t kIretSegment = 0xF000;
@@ -238,11 +239,15 @@ void Pc::WaitUntil(int64_t deadline) {
   idle_.Reset();
 }
 
-void Pc::Delay(uint32_t milliseconds) {
-  clockBackoff_.Activity();
+int64_t Pc::MeantTime() {
   const int64_t now = Now();
   const bool continues = timelineIntact_ && timelineEnd_ <= now && now - timelineEnd_ <= kTimelineSlack;
-  const int64_t deadline = (continues ? timelineEnd_ : now) + static_cast<int64_t>(milliseconds) * 1000;
+  return continues ? timelineEnd_ : now;
+}
+
+void Pc::Delay(uint32_t milliseconds) {
+  clockBackoff_.Activity();
+  const int64_t deadline = MeantTime() + static_cast<int64_t>(milliseconds) * 1000;
   inDelay_ = true;
   while (Now() < deadline) WaitUntil(deadline);
   inDelay_ = false;
@@ -257,12 +262,12 @@ void Pc::Sound(uint32_t hertz) {
     return;
   }
   const int64_t divisor = std::clamp<int64_t>(kTimerHz / hertz, 1, 65535);
-  host_.Speaker(Now(), static_cast<double>(kTimerHz) / static_cast<double>(divisor));
+  host_.Speaker(MeantTime(), static_cast<double>(kTimerHz) / static_cast<double>(divisor));
 }
 
 void Pc::NoSound() {
   clockBackoff_.Activity();
-  host_.Speaker(Now(), 0.0);
+  host_.Speaker(MeantTime(), 0.0);
 }
 
 bool Pc::PushKey(BiosKey key) {

@@ -88,6 +88,9 @@ class Pc {
   // Hands the driver the next pending mouse change if the program may see it now.
   bool HandOnPendingMouse();
   void UpdateTimeFields();
+  // Now, on the delays' timeline while it holds: where the last delay ended, however late the
+  // host woke from it, so that what follows a delay is stamped where the program meant it.
+  int64_t MeantTime();
   // Idle detection: `news` false means the poll found nothing new.
   void NotePoll(bool news, PollKind kind);
   uint64_t ScreenHash() const;

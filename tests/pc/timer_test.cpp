@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "host/headless/session.h"
@@ -120,6 +121,39 @@ TEST(Timer, ADelayAfterWaitingForAKeyStartsItsOwnTimeline) {
     rt::Delay(15);
   });
   EXPECT_EQ(s.pc.Now(), 45'000);
+}
+
+}  // namespace
+
+namespace {
+
+// A host whose waits wake a little late, as a real one does: each tone is still stamped where
+// the program's timeline put it.
+class LateHost : public pc::Host {
+ public:
+  int64_t Now() override { return now_; }
+  void Wait(pc::Pc& /*pc*/, int64_t deadline) override { now_ = std::max(now_, deadline) + 700; }
+  void Present(const pc::Frame& /*frame*/) override {}
+  void Speaker(int64_t at, double hertz) override { speaker.push_back({at, hertz}); }
+
+  std::vector<headless::SpeakerEvent> speaker;
+
+ private:
+  int64_t now_ = 0;
+};
+
+TEST(Speaker, TonesAreStampedOnTheDelaysTimelineHoweverLateTheHostWakes) {
+  LateHost host;
+  pc::Pc pc({}, host);
+  pc.Sound(440);
+  for (int note = 1; note <= 3; ++note) {
+    pc.Delay(12);
+    pc.Sound(440 + 110 * note);
+  }
+  pc.Delay(12);
+  pc.NoSound();
+  ASSERT_EQ(host.speaker.size(), 5u);
+  for (size_t i = 0; i < host.speaker.size(); ++i) EXPECT_EQ(host.speaker[i].at, static_cast<int64_t>(i) * 12'000) << i;
 }
 
 }  // namespace

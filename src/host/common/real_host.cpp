@@ -6,6 +6,19 @@ int64_t RealHost::Now() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
+namespace {
+constexpr int64_t kSoundStepUs = 1'000'000;
+}  // namespace
+
+int64_t RealHost::KeepSoundUp(int64_t now) {
+  if (speakers_.empty()) return pc::kForever;
+  if (now >= nextSoundStep_) {
+    for (sound::SpeakerOutput* s : speakers_) s->Reach(now - pc::kSpeakerStampLag);
+    nextSoundStep_ = now + kSoundStepUs;
+  }
+  return nextSoundStep_;
+}
+
 void RealHost::Speaker(int64_t at, double hertz) {
   for (sound::SpeakerOutput* s : speakers_) s->Tone(at, hertz);
 }

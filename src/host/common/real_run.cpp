@@ -1,5 +1,6 @@
 #include "host/common/real_run.h"
 
+#include "host/common/complain.h"
 #include "host/common/environment.h"
 #include "host/common/final_screen.h"
 #include "host/common/host_end.h"
@@ -20,7 +21,14 @@ RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, bool mute, const
     end.status = outside.status;
   }
   speakers.Finish(host.Now());
+  end.unfinished = speakers.Failure();
   return end;
+}
+
+int ReportUnfinished(const RunEnd& end) {
+  if (end.unfinished.empty()) return end.status;
+  Complain(end.unfinished);
+  return end.status == 0 ? kStatusUnfinished : end.status;
 }
 
 std::string TextAfter(const RunEnd& end, const std::string& output, bool outputIsTerminal) {

@@ -1,12 +1,12 @@
 #pragma once
 // The speaker through the machine's audio device. Without a device it stays silent.
+#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 
+#include "host/sound/device_schedule.h"
 #include "host/sound/speaker_output.h"
-#include "host/sound/tone_synth.h"
 
 namespace sound {
 
@@ -19,20 +19,16 @@ class SdlSpeaker : public SpeakerOutput {
   void Tone(int64_t atUs, double hertz) override;
 
  private:
-  SdlSpeaker() = default;
+  explicit SdlSpeaker(int64_t nowUs) : startUs_(nowUs), schedule_(nowUs) {}
   static void Callback(void* self, uint8_t* stream, int length);
-  void Fill(int16_t* out, size_t count);
+  int64_t HostNow() const;
 
-  struct Change {
-    uint64_t sample;
-    double hertz;
-  };
   uint32_t device_ = 0;
-  int64_t startUs_ = 0;
-  uint64_t rendered_ = 0;
+  // The host's clock, read on the device's thread: the same steady clock, from the same time.
+  int64_t startUs_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::mutex mutex_;
-  std::deque<Change> changes_;
-  ToneSynth synth_;
+  DeviceSchedule schedule_;
 };
 
 }  // namespace sound

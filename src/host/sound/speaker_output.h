@@ -9,6 +9,8 @@ class SpeakerOutput {
   virtual ~SpeakerOutput() = default;
   // From host time `atUs` the speaker sounds `hertz` (0: silent).
   virtual void Tone(int64_t atUs, double hertz) = 0;
+  // No change will come for a time before `atUs`: an output may catch up that far.
+  virtual void Reach(int64_t atUs) { (void)atUs; }
 };
 
 }  // namespace sound

@@ -1,10 +1,34 @@
 #include "host/sound/speakers.h"
 
+#include <cstdio>
+
+#include "host/sound/wav_file.h"
+
 namespace sound {
 
+namespace {
+
+// "1:02:03.4" of sound.
+std::string Duration(uint64_t samples) {
+  const uint64_t tenths = samples * 10 / ToneSynth::kSampleRate;
+  const uint64_t seconds = tenths / 10;
+  char text[40];
+  std::snprintf(text, sizeof text, "%llu:%02llu:%02llu.%llu", static_cast<unsigned long long>(seconds / 3600),
+                static_cast<unsigned long long>(seconds / 60 % 60), static_cast<unsigned long long>(seconds % 60),
+                static_cast<unsigned long long>(tenths % 10));
+  return text;
+}
+
+}  // namespace
+
 bool Speakers::OpenWav(const std::string& path, std::string& error) {
-  wavOpen_ = wav_.Open(path, error);
-  return wavOpen_;
+  std::unique_ptr<WavFile> file = WavFile::Open(path, error);
+  if (!file) return false;
+  auto wav = std::make_unique<WavWriter>(std::move(file));
+  if (!wav->Start(error)) return false;
+  wavPath_ = path;
+  wav_ = std::move(wav);
+  return true;
 }
 
 void Speakers::OpenDevice(int64_t nowUs, bool mute) {
@@ -14,14 +38,19 @@ void Speakers::OpenDevice(int64_t nowUs, bool mute) {
 std::vector<SpeakerOutput*> Speakers::Outputs() {
   std::vector<SpeakerOutput*> outputs;
   if (device_) outputs.push_back(device_.get());
-  if (wavOpen_) outputs.push_back(&wav_);
+  if (wav_) outputs.push_back(wav_.get());
   return outputs;
 }
 
 void Speakers::Finish(int64_t nowUs) {
   device_.reset();
-  if (wavOpen_) wav_.Finish(nowUs);
-  wavOpen_ = false;
+  if (wav_) wav_->Finish(nowUs);
+}
+
+std::string Speakers::Failure() const {
+  if (!wav_ || wav_->Failure().empty()) return {};
+  return "the recording to '" + wavPath_ + "' stopped after " + Duration(wav_->Samples()) +
+         " of sound: " + wav_->Failure();
 }
 
 }  // namespace sound

@@ -12,18 +12,20 @@ namespace sound {
 
 class Speakers {
  public:
-  // The WAV file, made before anything else so that a wrong name stops the run at once; false
-  // with `error` set when it cannot be made.
+  // The WAV file, made and its header written before anything else, so that a file that cannot
+  // be written stops the run at once; false with `error` set when it cannot.
   bool OpenWav(const std::string& path, std::string& error);
   // The audio device, unless `mute`; without one the sound goes nowhere.
   void OpenDevice(int64_t nowUs, bool mute);
   std::vector<SpeakerOutput*> Outputs();
   // Closes the device and completes the file at the host time `nowUs`.
   void Finish(int64_t nowUs);
+  // What the run did not do as asked: the recording that stopped early, and why; empty when none.
+  std::string Failure() const;
 
  private:
-  WavWriter wav_;
-  bool wavOpen_ = false;
+  std::string wavPath_;
+  std::unique_ptr<WavWriter> wav_;
   std::unique_ptr<SdlSpeaker> device_;
 };
 

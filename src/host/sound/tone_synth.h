@@ -1,6 +1,7 @@
 #pragma once
 // The PC speaker as samples: a square wave at the timer's frequency, at a moderate level,
-// softened a little at the edges so that starts and stops do not click.
+// softened a little so that starts do not click. A tone that stops plays on to the end of its
+// half period, so that the wave ends where it changes sides and leaves no one-sided pulse.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,14 +11,17 @@ class ToneSynth {
  public:
   static constexpr int kSampleRate = 44100;
 
-  void SetTone(double hertz) { hertz_ = hertz; }
+  void SetTone(double hertz);
   double Tone() const { return hertz_; }
   void Render(int16_t* out, size_t count);
+  // Silent, and nothing left to sound: every sample from here is 0 until the next tone.
+  bool AtRest() const;
 
  private:
-  double hertz_ = 0.0;
+  double hertz_ = 0.0;     // as set
+  double playing_ = 0.0;   // the wave's frequency; stays on a stopped tone to its half period's end
   double phase_ = 0.0;     // 0..1 through one period
-  double envelope_ = 0.0;  // ramps to 1 while a tone sounds, to 0 while silent
+  double envelope_ = 0.0;  // ramps to 1 as a tone starts
   double smoothed_ = 0.0;  // one-pole low-pass, as a real speaker rounds the edges
 };
 

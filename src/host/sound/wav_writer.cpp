@@ -1,16 +1,13 @@
 #include "host/sound/wav_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace sound {
 
 namespace {
+
+constexpr size_t kHeaderBytes = 44;
 
 void Put16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
@@ -21,37 +18,9 @@ void Put32(uint8_t* p, uint32_t v) {
   Put16(p + 2, static_cast<uint16_t>(v >> 16));
 }
 
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
-
-bool WavWriter::Open(const std::string& path, std::string& error) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  WriteHeader();
-  return true;
-}
-
-WavWriter::~WavWriter() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-void WavWriter::WriteHeader() {
-  std::array<uint8_t, 44> h{};
-  const uint32_t dataBytes = static_cast<uint32_t>(samples_ * 2);
+std::array<uint8_t, kHeaderBytes> Header(uint64_t samples) {
+  std::array<uint8_t, kHeaderBytes> h{};
+  const auto dataBytes = static_cast<uint32_t>(samples * 2);
   std::memcpy(h.data(), "RIFF", 4);
   Put32(&h[4], 36 + dataBytes);
   std::memcpy(&h[8], "WAVEfmt ", 8);
@@ -64,27 +33,62 @@ void WavWriter::WriteHeader() {
   Put16(&h[34], 16);
   std::memcpy(&h[36], "data", 4);
   Put32(&h[40], dataBytes);
-  if (::pwrite(fd_, h.data(), h.size(), 0) != static_cast<ssize_t>(h.size())) {
-    ::close(fd_);
-    fd_ = -1;
-  }
+  return h;
+}
+
+}  // namespace
+
+WavWriter::WavWriter(std::unique_ptr<WavSink> sink) : sink_(std::move(sink)) {}
+
+bool WavWriter::Start(std::string& error) {
+  const auto header = Header(sink_->CanSeek() ? 0 : kMostSamples);
+  if (sink_->Append(header.data(), header.size(), error) != header.size()) return false;
+  stopped_ = false;
+  return true;
 }
 
 void WavWriter::RenderUntil(int64_t atUs) {
-  if (fd_ < 0 || atUs < 0) return;
-  const auto target = static_cast<uint64_t>(atUs) * ToneSynth::kSampleRate / 1'000'000;
+  if (stopped_ || atUs <= 0) return;
+  const uint64_t target = std::min(static_cast<uint64_t>(atUs) * ToneSynth::kSampleRate / 1'000'000, kMostSamples);
   if (target <= samples_) return;
-  std::vector<int16_t> buffer(static_cast<size_t>(target - samples_));
-  synth_.Render(buffer.data(), buffer.size());
-  std::vector<uint8_t> bytes(buffer.size() * 2);
-  for (size_t i = 0; i < buffer.size(); ++i) Put16(&bytes[i * 2], static_cast<uint16_t>(buffer[i]));
-  if (::lseek(fd_, static_cast<off_t>(44 + samples_ * 2), SEEK_SET) < 0 || !WriteAll(fd_, bytes.data(), bytes.size())) {
-    ::close(fd_);
-    fd_ = -1;
-    return;
+  while (samples_ < target)
+    if (!WriteBlock(static_cast<size_t>(std::min<uint64_t>(kBlockSamples, target - samples_)))) return;
+  if (!FixHeader()) return;
+  if (samples_ == kMostSamples) Stop("it reached the largest size a WAV file can have");
+}
+
+bool WavWriter::WriteBlock(size_t count) {
+  if (synth_.AtRest()) {
+    // Silence costs no synthesis: the block's bytes stay zero.
+    if (!bytesSilent_) std::fill(bytes_.begin(), bytes_.end(), 0);
+    bytesSilent_ = true;
+  } else {
+    std::array<int16_t, kBlockSamples> samples;
+    synth_.Render(samples.data(), count);
+    for (size_t i = 0; i < count; ++i) Put16(&bytes_[i * 2], static_cast<uint16_t>(samples[i]));
+    bytesSilent_ = false;
   }
-  samples_ = target;
-  WriteHeader();
+  std::string error;
+  const size_t written = sink_->Append(bytes_.data(), count * 2, error);
+  samples_ += written / 2;
+  if (written == count * 2) return true;
+  FixHeader();
+  Stop(error);
+  return false;
+}
+
+bool WavWriter::FixHeader() {
+  if (!sink_->CanSeek()) return true;
+  const auto header = Header(samples_);
+  std::string error;
+  if (sink_->Rewrite(header.data(), header.size(), error)) return true;
+  Stop(error);
+  return false;
+}
+
+void WavWriter::Stop(const std::string& why) {
+  if (!stopped_) failure_ = why;
+  stopped_ = true;
 }
 
 void WavWriter::Tone(int64_t atUs, double hertz) {
@@ -95,8 +99,8 @@ void WavWriter::Tone(int64_t atUs, double hertz) {
 void WavWriter::Finish(int64_t atUs) {
   synth_.SetTone(0.0);
   RenderUntil(atUs);
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  stopped_ = true;
+  sink_.reset();
 }
 
 }  // namespace sound

@@ -129,11 +129,13 @@ void TerminalHost::Wait(pc::Pc& pc, int64_t deadline) {
     const int64_t now = Now();
     int64_t until = deadline;
     if (const auto escape = decoder_.NextDeadline()) until = std::min(until, *escape * 1000);
+    until = std::min(until, KeepSoundUp(now));
     if (deadline != pc::kForever && now >= deadline) return;
-    int timeoutMs = -1;
-    if (until != pc::kForever) timeoutMs = static_cast<int>(std::clamp<int64_t>((until - now + 999) / 1000, 0, 60'000));
+    // To the microsecond: a wait in whole milliseconds would wake each note up to one late.
+    const int64_t timeoutUs = std::clamp<int64_t>(until == pc::kForever ? 0 : until - now, 0, 60'000'000);
+    const timespec timeout{timeoutUs / 1'000'000, timeoutUs % 1'000'000 * 1000};
     pollfd fds[2] = {{in_, POLLIN, 0}, {host::Signals::ReadFd(), POLLIN, 0}};
-    const int ready = ::poll(fds, 2, timeoutMs);
+    const int ready = ::ppoll(fds, 2, until == pc::kForever ? nullptr : &timeout, nullptr);
     if (ready < 0 && errno != EINTR) throw host::HostEnd{0, 1};
     bool news = false;
     if (ready > 0 && (fds[1].revents & POLLIN)) {

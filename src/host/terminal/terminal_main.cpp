@@ -42,9 +42,10 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
   const host::RunEnd end = host::RunOnRealHost(host, speakers, options.mute, machineConfig, program);
   mode.Leave(host::TextAfter(end, host.Output(), true));
   heldStderr.Release();
+  const int status = host::ReportUnfinished(end);
   if (end.signal != 0) host::Signals::DieOf(end.signal);
   host::Signals::Uninstall();
-  return end.status;
+  return status;
 }
 
 }  // namespace term

@@ -1,5 +1,7 @@
 #include "host/window/window_host.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "host/common/host_end.h"
@@ -51,9 +53,15 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
     if (now >= deadline) return;
     int64_t wake = std::min(deadline, now + kLongestWaitUs);
     if (blinking_.Any()) wake = std::min(wake, NextBlinkChange(now));
-    const auto ms = static_cast<int>(std::max<int64_t>(1, (wake - now + 999) / 1000));
+    wake = std::min(wake, KeepSoundUp(now));
+    // SDL waits in whole milliseconds; the last part of one is slept to the microsecond.
+    if (wake - now < 1000) {
+      const timespec rest{0, static_cast<long>((wake - now) * 1000)};
+      ::nanosleep(&rest, nullptr);
+      continue;
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, ms) == 0) continue;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>((wake - now) / 1000)) == 0) continue;
     bool input = Handle(pc, event);
     while (SDL_PollEvent(&event) != 0) input = Handle(pc, event) || input;
     if (input) return;

@@ -71,9 +71,10 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
   SDL_Quit();
   std::fputs(after.c_str(), stdout);
   std::fflush(stdout);
+  const int status = host::ReportUnfinished(end);
   if (end.signal != 0) host::Signals::DieOf(end.signal);
   host::Signals::Uninstall();
-  return end.status;
+  return status;
 }
 
 }  // namespace window

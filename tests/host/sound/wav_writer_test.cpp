@@ -1,13 +1,24 @@
 #include "host/sound/wav_writer.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "host/sound/speakers.h"
+
 namespace {
+
+constexpr double kA440 = 1193182.0 / 2711;
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -18,19 +29,70 @@ uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
+// The header's two sizes agree with each other and with the data that follows them.
+void ExpectValid(const std::vector<uint8_t>& bytes) {
+  ASSERT_GE(bytes.size(), 44u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+  EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
+  EXPECT_EQ(Le32(bytes, 4), 36 + Le32(bytes, 40));
+  EXPECT_EQ(Le32(bytes, 40), bytes.size() - 44);
+}
+
+// What a sink was given: the header, and a count of the rest.
+struct Tally {
+  std::vector<uint8_t> header;
+  uint64_t bytes = 0;
+  size_t largestAppend = 0;
+};
+
+// A sink that keeps a tally, and fails once `room` bytes are taken.
+class CountingSink : public sound::WavSink {
+ public:
+  CountingSink(Tally& tally, bool seekable, uint64_t room) : tally_(tally), seekable_(seekable), room_(room) {}
+  bool CanSeek() const override { return seekable_; }
+  size_t Append(const uint8_t* data, size_t size, std::string& error) override {
+    const size_t taken = static_cast<size_t>(std::min<uint64_t>(size, room_ - tally_.bytes));
+    if (tally_.bytes == 0) tally_.header.assign(data, data + std::min<size_t>(taken, 44));
+    tally_.bytes += taken;
+    tally_.largestAppend = std::max(tally_.largestAppend, size);
+    if (taken < size) error = "File too large";
+    return taken;
+  }
+  bool Rewrite(const uint8_t* data, size_t size, std::string& /*error*/) override {
+    tally_.header.assign(data, data + size);
+    return true;
+  }
+
+ private:
+  Tally& tally_;
+  bool seekable_;
+  uint64_t room_;
+};
+
+struct Recording {
+  Tally tally;
+  sound::WavWriter wav;
+};
+
+std::unique_ptr<Recording> Record(bool seekable, uint64_t room = UINT64_MAX) {
+  auto recording = std::unique_ptr<Recording>(new Recording{{}, sound::WavWriter(nullptr)});
+  recording->wav = sound::WavWriter(std::make_unique<CountingSink>(recording->tally, seekable, room));
+  std::string error;
+  EXPECT_TRUE(recording->wav.Start(error)) << error;
+  return recording;
+}
+
 TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
   const std::string path = ::testing::TempDir() + "numora_wav_test.wav";
-  sound::WavWriter wav;
+  sound::Speakers speakers;
   std::string error;
-  ASSERT_TRUE(wav.Open(path, error)) << error;
-  wav.Tone(0, 1193182.0 / 2711);  // about 440 Hz
+  ASSERT_TRUE(speakers.OpenWav(path, error)) << error;
+  sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
+  wav.Tone(0, kA440);
   wav.Tone(500'000, 0.0);
   // Without Finish, as after a crash: the header already covers what was written.
   std::vector<uint8_t> bytes = ReadAll(path);
-  ASSERT_GE(bytes.size(), 44u);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-  EXPECT_EQ(Le32(bytes, 4), bytes.size() - 8);
-  EXPECT_EQ(Le32(bytes, 40), bytes.size() - 44);
+  ExpectValid(bytes);
   EXPECT_EQ(Le32(bytes, 24), 44100u);
   EXPECT_EQ(Le32(bytes, 40), 22050u * 2);  // half a second of samples
   // Count rising zero crossings: about 220 in half a second of 440 Hz.
@@ -42,17 +104,121 @@ TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
     previous = s;
   }
   EXPECT_NEAR(crossings, 220, 2);
-  wav.Finish(1'000'000);
+  speakers.Finish(1'000'000);
   bytes = ReadAll(path);
+  ExpectValid(bytes);
   EXPECT_EQ(Le32(bytes, 40), 44100u * 2);
+  EXPECT_EQ(speakers.Failure(), "");
   std::remove(path.c_str());
 }
 
-TEST(WavWriter, AFileThatCannotBeMadeIsReported) {
-  sound::WavWriter wav;
+TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
+  const std::string fifo = ::testing::TempDir() + "numora_wav_fifo";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A device that takes nothing, a file that takes no writes, no directory, a pipe nobody reads
+  // (refused, not waited on).
+  for (const std::string path : {"/dev/full", "/proc/version", "/nonexistent-dir/x.wav", fifo.c_str()}) {
+    sound::Speakers speakers;
+    std::string error;
+    EXPECT_FALSE(speakers.OpenWav(path, error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
+    EXPECT_TRUE(speakers.Outputs().empty()) << path;
+  }
+  std::remove(fifo.c_str());
+}
+
+TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
+  // A file-size limit, as `ulimit -f 64` sets it: the write that crosses it fails with EFBIG.
+  const std::string path = ::testing::TempDir() + "numora_wav_limit.wav";
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &before);
+  rlimit limit{}, was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  limit = {64 * 1024 + 1, was.rlim_max};  // odd, so that the last write ends in half a sample
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  sound::Speakers speakers;
   std::string error;
-  EXPECT_FALSE(wav.Open("/nonexistent-dir/x.wav", error));
-  EXPECT_FALSE(error.empty());
+  const bool opened = speakers.OpenWav(path, error);
+  if (opened) {
+    sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
+    wav.Tone(0, kA440);
+    wav.Tone(2'000'000, 0.0);  // 176 kB of sound: more than the limit takes
+    wav.Tone(3'000'000, kA440);
+    speakers.Finish(4'000'000);
+  }
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::sigaction(SIGXFSZ, &before, nullptr);
+  ASSERT_TRUE(opened) << error;
+  EXPECT_EQ(speakers.Failure(), "the recording to '" + path + "' stopped after 0:00:00.7 of sound: File too large");
+  std::vector<uint8_t> bytes = ReadAll(path);
+  EXPECT_EQ(bytes.size(), 64u * 1024 + 1);
+  bytes.pop_back();  // the half sample is past the data chunk's end
+  ExpectValid(bytes);
+  std::remove(path.c_str());
+
+  // The same on a stream, where the header cannot be brought up to date: the samples written
+  // before the failure are all there is.
+  const auto stream = Record(false, 10'001);
+  stream->wav.Tone(0, kA440);
+  stream->wav.Tone(1'000'000, 0.0);
+  EXPECT_EQ(stream->wav.Failure(), "File too large");
+  EXPECT_EQ(stream->wav.Samples(), (10'000u - 44) / 2);
+  stream->wav.Finish(2'000'000);
+  EXPECT_EQ(stream->tally.bytes, 10'001u);
+}
+
+TEST(WavWriter, APipeIsStreamedWithTheLargestSizesAndNeverRewound) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  sound::Speakers speakers;
+  std::string error;
+  ASSERT_TRUE(speakers.OpenWav("/proc/self/fd/" + std::to_string(fds[1]), error)) << error;
+  ::close(fds[1]);
+  sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
+  wav.Tone(0, kA440);
+  wav.Tone(100'000, 0.0);  // 8820 bytes: the pipe takes them without a reader
+  std::vector<uint8_t> bytes(20'000);
+  ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  bytes.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(fds[0], bytes.data(), bytes.size()))));
+  ASSERT_EQ(bytes.size(), 44u + 4410 * 2);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+  EXPECT_EQ(Le32(bytes, 40), sound::WavWriter::kMostSamples * 2);
+  EXPECT_EQ(Le32(bytes, 4), 36 + Le32(bytes, 40));
+  EXPECT_EQ(speakers.Failure(), "");
+  // The reader gone: the write fails, and the run goes on without dying of SIGPIPE.
+  ::close(fds[0]);
+  wav.Tone(200'000, kA440);
+  speakers.Finish(300'000);
+  EXPECT_NE(speakers.Failure().find("Broken pipe"), std::string::npos) << speakers.Failure();
+}
+
+TEST(WavWriter, SilenceIsWrittenInBoundedBlocksHoweverLongItLasts) {
+  const auto recording = Record(true);
+  recording->wav.Tone(0, kA440);
+  recording->wav.Tone(100'000, 0.0);
+  recording->wav.Tone(3'600'000'000, kA440);  // the next beep after an hour in the menu
+  recording->wav.Finish(3'600'100'000);
+  EXPECT_EQ(recording->tally.bytes, 44 + (3'600'100'000ull * 44100 / 1'000'000) * 2);
+  EXPECT_LE(recording->tally.largestAppend, 64u * 1024);
+  EXPECT_EQ(recording->wav.Failure(), "");
+}
+
+TEST(WavWriter, TheRecordingStopsAtTheLargestSizeTheHeaderCanSay) {
+  for (const bool seekable : {true, false}) {
+    const auto recording = Record(seekable);
+    recording->wav.Tone(0, kA440);
+    recording->wav.Tone(1'000'000, 0.0);
+    recording->wav.Reach(14 * 3600 * 1'000'000ll);
+    recording->wav.Finish(15 * 3600 * 1'000'000ll);
+    const std::vector<uint8_t>& h = recording->tally.header;
+    EXPECT_EQ(recording->tally.bytes - 44, uint64_t{Le32(h, 40)}) << seekable;
+    EXPECT_EQ(Le32(h, 4), 36 + Le32(h, 40)) << seekable;
+    EXPECT_GT(Le32(h, 40), 0xFFFFFFFFu - 48) << seekable;  // 13.5 hours, not what is left after a wrap
+    EXPECT_EQ(recording->wav.Failure(), "it reached the largest size a WAV file can have") << seekable;
+  }
 }
 
 }  // namespace
