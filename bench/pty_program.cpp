@@ -8,10 +8,10 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <algorithm>
 #include <vector>
 
 namespace bench {

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "pc/zeroed_bytes.h"
+
 namespace pc {
 
 class Heap {
@@ -25,7 +27,7 @@ class Heap {
  private:
   static uint32_t Round(uint32_t size) { return (size + kGranule - 1) / kGranule * kGranule; }
 
-  std::vector<uint8_t> arena_;
+  ZeroedBytes arena_;
   std::map<uint32_t, uint32_t> free_;   // offset -> size
   std::map<uint32_t, uint32_t> taken_;  // offset -> size
 };

@@ -2,7 +2,8 @@
 // The 1 MiB real-mode memory image, addressed by segment and offset.
 #include <cstdint>
 #include <cstring>
-#include <vector>
+
+#include "pc/zeroed_bytes.h"
 
 namespace pc {
 
@@ -10,7 +11,7 @@ class Memory {
  public:
   static constexpr uint32_t kSize = 0x100000;
 
-  Memory() : bytes_(kSize, 0) {}
+  Memory() : bytes_(kSize) {}
 
   static uint32_t Linear(uint16_t segment, uint16_t offset) {
     return ((static_cast<uint32_t>(segment) << 4) + offset) & (kSize - 1);
@@ -49,7 +50,7 @@ class Memory {
     return linear - aliasStart_ < aliasLength_ ? aliasTarget_ + (linear - aliasStart_) : linear;
   }
 
-  std::vector<uint8_t> bytes_;
+  ZeroedBytes bytes_;
   uint32_t aliasStart_ = 0, aliasTarget_ = 0, aliasLength_ = 0;
 };
 

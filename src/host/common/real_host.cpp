@@ -1,5 +1,7 @@
 #include "host/common/real_host.h"
 
+#include <algorithm>
+
 namespace host {
 
 int64_t RealHost::Now() {
@@ -11,7 +13,8 @@ constexpr int64_t kSoundStepUs = 1'000'000;
 }  // namespace
 
 int64_t RealHost::KeepSoundUp(int64_t now) {
-  if (speakers_.empty()) return pc::kForever;
+  // Only a recording catches up while idle; an audio device plays its silence by itself.
+  if (std::none_of(speakers_.begin(), speakers_.end(), [](auto* s) { return s->CatchesUp(); })) return pc::kForever;
   if (now >= nextSoundStep_) {
     for (sound::SpeakerOutput* s : speakers_) s->Reach(now - pc::kSpeakerStampLag);
     nextSoundStep_ = now + kSoundStepUs;

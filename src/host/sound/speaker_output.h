@@ -11,6 +11,8 @@ class SpeakerOutput {
   virtual void Tone(int64_t atUs, double hertz) = 0;
   // No change will come for a time before `atUs`: an output may catch up that far.
   virtual void Reach(int64_t atUs) { (void)atUs; }
+  // Whether Reach does anything: only then need the host wake to call it while idle.
+  virtual bool CatchesUp() const { return false; }
 };
 
 }  // namespace sound

@@ -25,6 +25,7 @@ class WavWriter : public SpeakerOutput {
   bool Start(std::string& error);
   void Tone(int64_t atUs, double hertz) override;
   void Reach(int64_t atUs) override { RenderUntil(atUs); }
+  bool CatchesUp() const override { return true; }
   // Writes up to `atUs`, silent from there, and completes the file.
   void Finish(int64_t atUs);
 
