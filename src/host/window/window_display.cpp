@@ -24,6 +24,11 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int pictureWidth, int picture
   if (scale <= 0) scale = ScaleForDesktop(pictureWidth, pictureHeight);
   // Whole-factor zoom of single dots: nothing may be smoothed.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 720x400 picture scaled by whole factors is light work: SDL's own software renderer on the
+  // window's plain framebuffer draws it in a few ms, where a GL back end would load a shader
+  // compiler of some 100 MB. (The environment's SDL_RENDER_DRIVER still wins.)
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   d->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
                                 pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (d->window_ != nullptr) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
