@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_sequence.h"
 #include "host/common/cp437.h"
@@ -78,13 +80,40 @@ size_t NcursesBytes(const std::vector<pc::Frame>& frames) {
   return total;
 }
 
+int Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+// No terminal program can send less: the UTF-8 bytes of every cell that changed, plus one cursor
+// move ("ESC [ row ; column H") to the start of each run of changed cells.
+size_t LowerBound(const std::vector<pc::Frame>& frames) {
+  size_t total = 0;
+  std::vector<host::ShownCell> before;
+  for (const auto& f : frames) {
+    const auto cells = host::ShowFrame(f, host::ColourDepth::kAnsi16);
+    for (int row = 0; row < 25; ++row) {
+      bool inRun = false;
+      for (int column = 0; column < 80; ++column) {
+        const auto i = static_cast<size_t>(row * 80 + column);
+        const bool changed = before.empty() || !(cells[i] == before[i]);
+        if (changed && !inRun) total += 4 + std::to_string(row + 1).size() + std::to_string(column + 1).size();
+        if (changed) total += static_cast<size_t>(Utf8Length(host::Cp437ToUnicode(cells[i].character)));
+        inRun = changed;
+      }
+    }
+    before = cells;
+  }
+  return total;
+}
+
 }  // namespace
 
 int main() {
   std::setlocale(LC_ALL, "C.UTF-8");
   const auto frames = ScriptedRun();
-  const size_t ours = OurBytes(frames), theirs = NcursesBytes(frames);
-  std::printf("%zu frames: renderer %zu bytes, ncurses %zu bytes (%.2fx)\n", frames.size(), ours, theirs,
-              static_cast<double>(ours) / static_cast<double>(theirs));
+  const size_t ours = OurBytes(frames), theirs = NcursesBytes(frames), least = LowerBound(frames);
+  std::printf(
+      "%zu frames: renderer %zu bytes, ncurses %zu bytes (%.2fx); lower bound %zu bytes (renderer %.2fx, ncurses "
+      "%.2fx)\n",
+      frames.size(), ours, theirs, static_cast<double>(ours) / static_cast<double>(theirs), least,
+      static_cast<double>(ours) / static_cast<double>(least), static_cast<double>(theirs) / static_cast<double>(least));
   return 0;
 }
