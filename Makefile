@@ -29,9 +29,9 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# No sanitizers, no terminal emulators, no window: what an edit can break first, in seconds.
+# No sanitizers, no terminal emulators, no window, no package: what an edit can break first, in seconds.
 check: build
-	cd $(BUILD) && ctest -j $(JOBS) -E '^e2e\.' --output-on-failure
+	cd $(BUILD) && ctest -j $(JOBS) -E '^(e2e|package)\.' --output-on-failure
 
 # The house style (.clang-format) over every C++ file of ours.
 format:
