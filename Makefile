@@ -12,6 +12,8 @@ PACKAGES   += python3-pyte
 PACKAGES   += valgrind
 # The window host on a virtual X display (tests/e2e/window_run.sh): Xvfb, XTEST input, xwd.
 PACKAGES   += xvfb xdotool x11-apps libx11-dev
+# The package test (tests/package/package_test.sh): the package, its checkers, a clean root.
+PACKAGES   += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 
 FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
 	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
@@ -27,9 +29,9 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# No sanitizers, no terminal emulators, no window: what an edit can break first, in seconds.
+# No sanitizers, no terminal emulators, no window, no package: what an edit can break first, in seconds.
 check: build
-	cd $(BUILD) && ctest -j $(JOBS) -E '^e2e\.' --output-on-failure
+	cd $(BUILD) && ctest -j $(JOBS) -E '^(e2e|package)\.' --output-on-failure
 
 # The house style (.clang-format) over every C++ file of ours.
 format:
@@ -65,7 +67,8 @@ bench: build
 	./$(BUILD)/bench/bench_window_frames
 	./$(BUILD)/bench/bench_tune_timing
 
-# make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program and its manual page.
+# make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program (in PREFIX/games), its manual page,
+# the desktop entry, its icons and AppStream data, the licence and the changelog.
 PREFIX ?= /usr/local
 .PHONY: install deb screenshots
 install: build

@@ -4,12 +4,26 @@
 #include <vector>
 
 #include "app/main_sequence.h"
+#include "app/print_picks.h"
 #include "host/common/complain.h"
 #include "host/common/environment.h"
 #include "host/common/options.h"
 #include "host/common/real_machine.h"
+#include "host/headless/output_run.h"
 #include "host/terminal/terminal_main.h"
 #include "host/window/window_main.h"
+
+namespace {
+
+// The picks need no screen: the program's picking runs on a headless PC set to this time of day.
+int PrintedPicks(const pc::MachineConfig& machine, int lines) {
+  const headless::OutputRun run = headless::RunForOutput(machine, [lines] { PrintPicks(lines); });
+  if (std::fputs(run.output.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+    return host::Complain("cannot write the picks to the standard output");
+  return run.status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const host::Options options =
@@ -33,6 +47,7 @@ int main(int argc, char** argv) {
     if (!fixedTime) return host::Complain("NUMORA_TIME_OF_DAY must be a time of day as HH:MM:SS or HH:MM:SS.cc");
   }
   const pc::MachineConfig machine = host::RealMachine(options.mono, !options.noMouse, fixedTime);
+  if (options.picks > 0) return PrintedPicks(machine, options.picks);
   return options.window ? window::WindowMain(options, machine, RunNumora)
                         : term::TerminalMain(options, machine, RunNumora);
 }

@@ -1,5 +1,6 @@
-// Puts a console font's glyphs into code page 437 order as C++ source, at build time, so that
-// pictures show the same letters wherever they are made. Writes nothing when the font will not do.
+// Puts a console font's glyphs into code page 437 order as C++ source, at build time: the window's
+// built-in font, so that it needs no font file and pictures show the same letters wherever they
+// are made. Writes nothing when the font will not do.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace {
 
 void WriteSource(const window::Cp437Font& font, const char* fontPath, std::ofstream& out) {
   out << "// Made from " << fontPath << " by numora_font_embed when the program was built.\n"
-      << "#include \"vga_font.h\"\n\nnamespace screenshot {\n\nconst window::Cp437Font kVgaFont = {{\n";
+      << "#include \"host/window/built_in_font.h\"\n\nnamespace window {\n\nconst Cp437Font kBuiltInFont = {{\n";
   char hex[8];
   for (size_t code = 0; code < font.size(); ++code) {
     out << "    {{";
@@ -25,7 +26,7 @@ void WriteSource(const window::Cp437Font& font, const char* fontPath, std::ofstr
     std::snprintf(hex, sizeof hex, "%02Xh", static_cast<unsigned>(code));
     out << "}},  // " << hex << "\n";
   }
-  out << "}};\n\n}  // namespace screenshot\n";
+  out << "}};\n\n}  // namespace window\n";
 }
 
 }  // namespace

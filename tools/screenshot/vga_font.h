@@ -1,10 +1,9 @@
 #pragma once
-// The character generator of the display in the pictures: a Debian console font in code page 437
-// order, taken when the program is built (tools/screenshot/CMakeLists.txt says which).
-#include "host/window/cp437_font.h"
+// The character generator of the display in the pictures: the window's own, built in.
+#include "host/window/built_in_font.h"
 
 namespace screenshot {
 
-extern const window::Cp437Font kVgaFont;
+inline const window::Cp437Font& kVgaFont = window::kBuiltInFont;
 
 }  // namespace screenshot

@@ -6,6 +6,7 @@ namespace host {
 namespace {
 
 constexpr int kLargestScale = 16;
+constexpr int kMostPicks = 1000;
 
 // "--name=value" or "--name value": the value, or nothing when `a` is not this option.
 std::optional<std::string> ValueOf(const std::string& name, const std::vector<std::string>& args, size_t& i,
@@ -22,6 +23,15 @@ int ScaleOf(const std::string& text) {
   if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
   const int scale = std::stoi(text);
   return scale <= kLargestScale ? scale : 0;
+}
+
+// "--pick" alone is one line; "--pick=N" from 1 to kMostPicks; 0 for anything else.
+int PicksOf(const std::string& a) {
+  if (a == "--pick") return 1;
+  const std::string text = a.substr(std::string("--pick=").size());
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int lines = std::stoi(text);
+  return lines <= kMostPicks ? lines : 0;
 }
 
 }  // namespace
@@ -43,7 +53,10 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
       o.version = true;
     else if (a == "--window")
       o.window = true;
-    else if (const auto wav = ValueOf("--wav", args, i, o.error)) {
+    else if (a == "--pick" || a.rfind("--pick=", 0) == 0) {
+      o.picks = PicksOf(a);
+      if (o.picks == 0) o.error = "option '--pick' takes a whole number from 1 to 1000";
+    } else if (const auto wav = ValueOf("--wav", args, i, o.error)) {
       o.wavPath = *wav;
       if (o.error.empty() && o.wavPath.empty()) o.error = "option '--wav' needs a file name";
     } else if (const auto scale = ValueOf("--scale", args, i, o.error)) {
@@ -70,8 +83,10 @@ std::string Usage() {
          "      --wav=FILE    also write the sound to FILE (16-bit mono PCM WAV)\n"
          "      --window      show the screen in a desktop window instead of the terminal\n"
          "      --scale=N     the window N times the size of a VGA screen (720x400)\n"
-         "      --font=FILE   the window's 8x16 PSF console font\n"
-         "                    (default /usr/share/consolefonts/default8x16.psf.gz)\n"
+         "      --font=FILE   draw the window with this 8x16 PSF console font\n"
+         "                    instead of the built-in one\n"
+         "      --pick[=N]    print one line of six numbers (N lines, 1 to 1000) and exit;\n"
+         "                    no terminal needed\n"
          "  -h, --help        display this help and exit\n"
          "      --version     output version information and exit\n"
          "\n"

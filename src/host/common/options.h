@@ -13,6 +13,7 @@ struct Options {
   bool window = false;   // a desktop window instead of the terminal
   int scale = 0;         // the window's whole-number zoom; 0: the largest that fits
   std::string fontPath;  // the window's 8x16 console font; empty: the system's default
+  int picks = 0;         // --pick: print this many lines of numbers instead of the run
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is wrong

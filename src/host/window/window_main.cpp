@@ -11,6 +11,7 @@
 #include "host/common/quiet_stderr.h"
 #include "host/common/real_run.h"
 #include "host/common/signals.h"
+#include "host/window/built_in_font.h"
 #include "host/window/console_font.h"
 #include "host/window/frame_raster.h"
 #include "host/window/window_display.h"
@@ -43,7 +44,7 @@ bool StartVideo(std::string& error) {
 int WindowMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
   std::string error;
   const std::optional<Cp437Font> font =
-      LoadConsoleFont(options.fontPath.empty() ? kDefaultConsoleFont : options.fontPath, error);
+      options.fontPath.empty() ? std::optional(kBuiltInFont) : LoadConsoleFont(options.fontPath, error);
   if (!font) return host::Complain(error);
   sound::Speakers speakers;
   if (!options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))

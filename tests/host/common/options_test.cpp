@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,19 @@ TEST(Options, TheWindowsOptions) {
     EXPECT_FALSE(host::ParseOptions(V{bad}, false).error.empty()) << bad;
 }
 
+TEST(Options, PickTakesALineCountFromOneToAThousand) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(host::ParseOptions(V{}, false).picks, 0);
+  for (const auto& [arg, lines] : std::vector<std::pair<std::string, int>>{
+           {"--pick", 1}, {"--pick=1", 1}, {"--pick=7", 7}, {"--pick=1000", 1000}, {"--pick=0042", 42}}) {
+    const auto o = host::ParseOptions(V{arg}, false);
+    EXPECT_EQ(o.picks, lines) << arg;
+    EXPECT_EQ(o.error, "") << arg;
+  }
+  for (const char* bad : {"--pick=", "--pick=0", "--pick=1001", "--pick=-1", "--pick=x", "--pick=99999", "--picks"})
+    EXPECT_NE(host::ParseOptions(V{bad}, false).error, "") << bad;
+}
+
 // Every option the help lists is one the command line takes, in the spelling shown.
 TEST(Options, TheHelpListsOptionsThatWork) {
   std::istringstream help(host::Usage());
@@ -42,6 +56,7 @@ TEST(Options, TheHelpListsOptionsThatWork) {
     const size_t dashes = line.find("--");
     if (line.rfind("  ", 0) != 0 || dashes == std::string::npos) continue;
     std::string option = line.substr(dashes, line.find(' ', dashes) - dashes);
+    if (option.ends_with("[=N]")) option.replace(option.size() - 4, 4, "=2");
     if (option.ends_with("=N")) option.back() = '2';
     EXPECT_EQ(host::ParseOptions({option}, false).error, "") << option;
     ++listed;

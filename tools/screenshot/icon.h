@@ -1,0 +1,23 @@
+#pragma once
+// The program's icon: the logo's first letter on its green panel, cut from the title screen as a
+// VGA shows it, and sized by averaging, so that it is the program's own picture at every size.
+#include "host/window/image.h"
+
+namespace screenshot {
+
+// A square of a picture, in dots.
+struct Square {
+  int left = 0;
+  int top = 0;
+  int side = 0;
+};
+
+// On the title screen: the panel's full width around the letter (its edge to the next letter),
+// five dots above and below it.
+constexpr Square kIconSquare = {18, 75, 90};
+
+// The square of `picture`, `side` dots a side: each dot the average of the picture's dots under
+// it, weighted by how much of each it covers.
+window::Image Icon(const window::Image& picture, Square square, int side);
+
+}  // namespace screenshot

@@ -1,0 +1,35 @@
+// numora_icons DIR SIDE...: the program's icon, cut from the title screen of a scripted run on the
+// headless PC, as DIR/SIDExSIDE/apps/numora.png for each side, the layout of an icon theme.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "host/window/frame_raster.h"
+#include "icon.h"
+#include "png_file.h"
+#include "screen_shots.h"
+#include "vga_font.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: numora_icons DIRECTORY SIDE...\n", stderr);
+    return 2;
+  }
+  try {
+    window::Image title;
+    for (const auto& shot : screenshot::TakeShots())
+      if (shot.name == "title") title = window::RasterFrame(shot.frame, screenshot::kVgaFont);
+    for (int i = 2; i < argc; ++i) {
+      const int side = std::stoi(argv[i]);
+      const std::string size = std::to_string(side) + "x" + std::to_string(side);
+      const std::filesystem::path directory = std::filesystem::path(argv[1]) / size / "apps";
+      std::filesystem::create_directories(directory);
+      screenshot::WritePng(screenshot::Icon(title, screenshot::kIconSquare, side), (directory / "numora.png").string());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "numora_icons: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
