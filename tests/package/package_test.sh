@@ -115,6 +115,12 @@ check "terminal run: exit status 0" $? || sed 's/^/# /' "$work/screen"
 t kill-server 2>/dev/null
 took "terminal run"
 
+# So far without the recommended SDL2: the terminal ran silent. The window needs it.
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends libsdl2-2.0-0 \
+  >"$pkg/apt-sdl.log" 2>&1
+check "apt installs the recommended SDL2 in the root" $? || sed 's/^/# /' "$pkg/apt-sdl.log"
+took "apt-get install libsdl2-2.0-0"
+
 # The window, through chroot: its own font, since the root has none.
 printf '#!/bin/sh\nexec chroot "%s" /usr/games/numora "$@"\n' "$root" >"$pkg/numora-in-root"
 chmod +x "$pkg/numora-in-root"
