@@ -1,8 +1,8 @@
 #!/bin/sh
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
-# crash signal, a stop and fg under bash's job control, the terminal closed under it, and the
-# options that end it at once (--version, an unknown one); and no terminal at all.
+# crash signal, a stop and fg under bash's job control, the terminal closed under it, stderr
+# closed, and the options that end it at once (--version, an unknown one); and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
 #
@@ -29,13 +29,13 @@ new_pane() {
   t set-option -t r status off
   key "ulimit -c 0; stty -g > $work/before" Enter
 }
-# The program, its process id in $work/pid.
-program() { printf "sh -c 'echo \$\$ > %s/pid; exec \"\$0\" --mute' %s" "$work" "$numora"; }
-# A script, not the pane's interactive shell, waits for it: that shell would drop the rest of
-# the line when the program dies of SIGINT.
-printf '%s\necho "EXIT=$?"\nstty -g > %s/after\necho DO""NE\n' "$(program)" "$work" > "$work/run"
-# Starts the program from a plain shell; the status and modes are noted when it ends.
+# The program, its process id in $work/pid; $1: redirections for it.
+program() { printf "sh -c 'echo \$\$ > %s/pid; exec \"\$0\" --mute %s' %s" "$work" "${1:-}" "$numora"; }
+# Starts the program from a plain shell; the status and modes are noted when it ends. A script,
+# not the pane's interactive shell, waits for it: that shell would drop the rest of the line when
+# the program dies of SIGINT. $1: redirections for the program.
 start() {
+  printf '%s\necho "EXIT=$?"\nstty -g > %s/after\necho DO""NE\n' "$(program "${1:-}")" "$work" > "$work/run"
   new_pane sh
   key "sh $work/run" Enter
   wait_for "$splash"
@@ -97,6 +97,18 @@ while [ $i -lt 20 ] && [ -d "/proc/$p" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$p
   i=$((i + 1))
 done
 [ $i -lt 20 ]; check "terminal closed: the program is gone within a second" $?
+
+# The CPU time process $1 has used, in clock ticks.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+# Standard error closed: the program idles in the menu, and signals still end it.
+start "2>&-"
+to_menu
+p=$(pid)
+before=$(cpu_ticks "$p")
+sleep 1
+[ $(($(cpu_ticks "$p") - before)) -lt 30 ]; check "stderr closed: the menu waits without using the CPU" $?
+kill -TERM "$p"
+ended "stderr closed, SIGTERM" 143
 
 # Stopped from outside and brought back with fg under bash's job control.
 new_pane "bash --norc --noprofile -i"
