@@ -1,8 +1,9 @@
 #!/bin/sh
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
-# crash signal, a stop and fg under bash's job control, the terminal closed under it, stderr
-# closed, and the options that end it at once (--version, an unknown one); and no terminal at all.
+# crash signal, signals the program does not use, a stop and fg under bash's job control, the
+# terminal closed under it, stderr closed, and the options that end it at once (--version, an
+# unknown one); and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
 #
@@ -85,6 +86,13 @@ signal_at TERM 143 menu
 signal_at INT 130 picks
 signal_at QUIT 131 about
 signal_at SEGV 139 prompt
+# Signals the program has no use for end it as well, the terminal given back first (Linux's
+# numbers): SIGUSR1, SIGALRM, SIGPWR, SIGTRAP (a crash's kind), SIGXCPU.
+signal_at USR1 138 menu
+signal_at ALRM 142 splash
+signal_at PWR 158 picks
+signal_at TRAP 133 about
+signal_at XCPU 152 prompt
 
 # The terminal closed under the running program: it must be gone within a second.
 start
