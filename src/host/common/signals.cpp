@@ -12,6 +12,9 @@ namespace host {
 namespace {
 
 int pipeFds[2] = {-1, -1};
+int endingFds[2] = {-1, -1};
+volatile sig_atomic_t endedBy = 0;
+bool ending[NSIG] = {};
 std::vector<int> forwardedSignals;
 void (*crashRestore)() = nullptr;
 
@@ -35,7 +38,11 @@ const std::vector<int>& EndingSignals() {
 void Forward(int signal) {
   const int saved = errno;
   const char byte = static_cast<char>(signal);
-  [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], &byte, 1);
+  [[maybe_unused]] ssize_t n = ::write(pipeFds[1], &byte, 1);
+  if (ending[signal] && endedBy == 0) {
+    endedBy = signal;
+    n = ::write(endingFds[1], &byte, 1);
+  }
   errno = saved;
 }
 
@@ -57,7 +64,13 @@ void Handle(int signal, void (*handler)(int), int flags) {
 
 void Signals::Install(std::span<const int> hostSignals, void (*onCrash)()) {
   if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (endingFds[0] < 0 && ::pipe2(endingFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  // A run starts with no ending signal seen.
+  for (char byte; ::read(endingFds[0], &byte, 1) == 1;) {
+  }
+  endedBy = 0;
   forwardedSignals = EndingSignals();
+  for (const int s : forwardedSignals) ending[s] = true;
   forwardedSignals.insert(forwardedSignals.end(), hostSignals.begin(), hostSignals.end());
   crashRestore = onCrash;
   for (const int s : forwardedSignals) Handle(s, Forward, SA_RESTART);
@@ -76,6 +89,10 @@ int Signals::Next() {
   char byte = 0;
   return ::read(pipeFds[0], &byte, 1) == 1 ? static_cast<unsigned char>(byte) : 0;
 }
+
+int Signals::EndingFd() { return endingFds[0]; }
+
+int Signals::EndedBy() { return endedBy; }
 
 void Signals::StopSelf() {
   ::signal(SIGTSTP, SIG_DFL);

@@ -19,6 +19,11 @@ class Signals {
   static int ReadFd();  // readable when a signal arrived
   // The next signal that arrived, or 0.
   static int Next();
+  // Readable from the first ending signal on, whatever was read from the pipe: for a wait that
+  // is not the host's (a write the terminal does not take) and must not outlast the run.
+  static int EndingFd();
+  // The first ending signal that arrived, or 0.
+  static int EndedBy();
   // Stops the process as SIGTSTP would have, and returns when it is continued.
   static void StopSelf();
   // Ends the process as `signal` would have.

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,13 +21,23 @@ void NoCoreFiles() {
   ::setrlimit(RLIMIT_CORE, &none);
 }
 
-// Raises `signal` after the install; 0 when it went to the pipe and the process lives on.
-int RaiseAndTell(int signal) {
+bool Readable(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) == 1;
+}
+
+// Raises `signal` after the install; the status says what the host was told (0: all as it
+// should be for a signal that ends the run from outside, or for one of the host's own).
+int RaiseAndTell(int signal, bool ending) {
   NoCoreFiles();
   const int hostSignals[] = {SIGWINCH};
   host::Signals::Install(hostSignals, nullptr);
   std::raise(signal);
-  return host::Signals::Next() == signal ? 0 : 1;
+  if (host::Signals::Next() != signal) return 1;
+  // The ending fd stays readable once the pipe is read, for a wait of someone else's.
+  if (Readable(host::Signals::EndingFd()) != ending) return 2;
+  if (host::Signals::EndedBy() != (ending ? signal : 0)) return 3;
+  return 0;
 }
 
 int CrashAfterInstall(int signal) {
@@ -46,7 +57,7 @@ TEST(Signals, EverySignalThatWouldEndTheProcessGivesTheTerminalBackFirst) {
                              SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX};
   for (const int signal : fromOutside) {
     SCOPED_TRACE(std::string("forwarded: ") + strsignal(signal));
-    EXPECT_EXIT(std::_Exit(RaiseAndTell(signal)), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::_Exit(RaiseAndTell(signal, true)), testing::ExitedWithCode(0), "");
   }
   const int faults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
   for (const int signal : faults) {
@@ -56,7 +67,7 @@ TEST(Signals, EverySignalThatWouldEndTheProcessGivesTheTerminalBackFirst) {
 }
 
 TEST(Signals, TheHostsOwnSignalsDoNotEndTheRun) {
-  EXPECT_EXIT(std::_Exit(RaiseAndTell(SIGWINCH)), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(RaiseAndTell(SIGWINCH, false)), testing::ExitedWithCode(0), "");
 }
 
 // A file-size limit (ulimit -f, with --wav) makes the write fail, for the writer to report;
