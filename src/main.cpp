@@ -9,6 +9,7 @@
 #include "host/common/environment.h"
 #include "host/common/options.h"
 #include "host/common/real_machine.h"
+#include "host/common/standard_fds.h"
 #include "host/headless/output_run.h"
 #include "host/terminal/terminal_main.h"
 #include "host/window/window_main.h"
@@ -26,6 +27,7 @@ int PrintedPicks(const pc::MachineConfig& machine, int lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!host::SettleStandardFds()) return host::Complain("cannot open /dev/null for a closed standard descriptor");
   const host::Options options =
       host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), *host::Env("NO_COLOR") != '\0');
   if (!options.error.empty()) {

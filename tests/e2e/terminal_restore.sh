@@ -1,8 +1,9 @@
 #!/bin/sh
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
-# crash signal, a stop and fg under bash's job control, the terminal closed under it, and the
-# options that end it at once (--version, an unknown one); and no terminal at all.
+# crash signal, signals the program does not use, a stop and fg under bash's job control, the
+# terminal closed under it, stderr closed, a terminal that stops reading, and the options that
+# end it at once (--version, an unknown one); and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
 #
@@ -29,13 +30,13 @@ new_pane() {
   t set-option -t r status off
   key "ulimit -c 0; stty -g > $work/before" Enter
 }
-# The program, its process id in $work/pid.
-program() { printf "sh -c 'echo \$\$ > %s/pid; exec \"\$0\" --mute' %s" "$work" "$numora"; }
-# A script, not the pane's interactive shell, waits for it: that shell would drop the rest of
-# the line when the program dies of SIGINT.
-printf '%s\necho "EXIT=$?"\nstty -g > %s/after\necho DO""NE\n' "$(program)" "$work" > "$work/run"
-# Starts the program from a plain shell; the status and modes are noted when it ends.
+# The program, its process id in $work/pid; $1: redirections for it.
+program() { printf "sh -c 'echo \$\$ > %s/pid; exec \"\$0\" --mute %s' %s" "$work" "${1:-}" "$numora"; }
+# Starts the program from a plain shell; the status and modes are noted when it ends. A script,
+# not the pane's interactive shell, waits for it: that shell would drop the rest of the line when
+# the program dies of SIGINT. $1: redirections for the program.
 start() {
+  printf '%s\necho "EXIT=$?"\nstty -g > %s/after\necho DO""NE\n' "$(program "${1:-}")" "$work" > "$work/run"
   new_pane sh
   key "sh $work/run" Enter
   wait_for "$splash"
@@ -85,18 +86,60 @@ signal_at TERM 143 menu
 signal_at INT 130 picks
 signal_at QUIT 131 about
 signal_at SEGV 139 prompt
+# Signals the program has no use for end it as well, the terminal given back first (Linux's
+# numbers): SIGUSR1, SIGALRM, SIGPWR, SIGTRAP (a crash's kind), SIGXCPU.
+signal_at USR1 138 menu
+signal_at ALRM 142 splash
+signal_at PWR 158 picks
+signal_at TRAP 133 about
+signal_at XCPU 152 prompt
+
+# Whether process $1 is gone (or a zombie) within $2 looks 50 ms apart.
+gone_within() {
+  i=0
+  while [ $i -lt "$2" ] && [ -d "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; do
+    sleep 0.05
+    i=$((i + 1))
+  done
+  [ $i -lt "$2" ]
+}
+# The CPU time process $1 has used, in clock ticks.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 
 # The terminal closed under the running program: it must be gone within a second.
 start
 to_menu
 p=$(pid)
 t kill-pane -t r
-i=0
-while [ $i -lt 20 ] && [ -d "/proc/$p" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$p/stat" 2>/dev/null; do
-  sleep 0.05
-  i=$((i + 1))
-done
-[ $i -lt 20 ]; check "terminal closed: the program is gone within a second" $?
+gone_within "$p" 20; check "terminal closed: the program is gone within a second" $?
+
+# Standard error closed: the program idles in the menu, and signals still end it.
+start "2>&-"
+to_menu
+p=$(pid)
+before=$(cpu_ticks "$p")
+sleep 1
+[ $(($(cpu_ticks "$p") - before)) -lt 30 ]; check "stderr closed: the menu waits without using the CPU" $?
+kill -TERM "$p"
+ended "stderr closed, SIGTERM" 143
+
+# A terminal that has stopped reading (tmux itself stopped) while the program writes to it, each
+# resize a whole new screen, until its buffer is full: SIGTERM still ends the run at once. What
+# the terminal is sent on the way out is best-effort then; its modes are given back.
+start
+to_menu
+p=$(pid)
+server=$(t display -p '#{pid}')
+kill -STOP "$server"
+n=0
+while [ $n -lt 60 ]; do kill -WINCH "$p"; sleep 0.02; n=$((n + 1)); done
+kill -TERM "$p"
+gone_within "$p" 10; check "terminal not reading: SIGTERM ends the run within half a second" $?
+kill -CONT "$server"
+wait_for DONE; check "terminal not reading: ends" $?
+t capture-pane -p -t r > "$work/screen"
+grep -q "EXIT=143\$" "$work/screen"; check "terminal not reading: status 143" $?
+cmp -s "$work/before" "$work/after"; check "terminal not reading: terminal modes restored" $?
 
 # Stopped from outside and brought back with fg under bash's job control.
 new_pane "bash --norc --noprofile -i"

@@ -10,6 +10,7 @@
 
 #include "host/common/host_end.h"
 #include "host/common/signals.h"
+#include "host/common/terminal_output.h"
 #include "host/terminal/screen_placement.h"
 #include "pc/pc.h"
 
@@ -27,19 +28,11 @@ TerminalSize TerminalHost::QuerySize() const {
 }
 
 void TerminalHost::WriteOut(const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(out_, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
-      pollfd w{out_, POLLOUT, 0};
-      ::poll(&w, 1, 100);
-      continue;
-    }
-    if (n <= 0) throw host::HostEnd{0, 1};
-    p += n;
-    left -= static_cast<size_t>(n);
+  // A terminal that has stopped reading is waited for, but a signal still ends the run.
+  switch (host::WriteAll(mode_.Output(), bytes.data(), bytes.size(), -1, host::Signals::EndingFd())) {
+    case host::WriteEnd::kWritten: return;
+    case host::WriteEnd::kInterrupted: throw host::HostEnd::OfSignal(host::Signals::EndedBy());
+    default: throw host::HostEnd{0, 1};
   }
 }
 

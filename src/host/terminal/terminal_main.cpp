@@ -19,7 +19,7 @@ namespace term {
 namespace {
 
 // Besides those that end the run: a stop, a continue and a resize are the host's to handle.
-constexpr int kForwarded[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kHostSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
 
   const host::ColourDepth depth = host::ChooseColourDepth(host::Env("COLORTERM"), host::Env("TERM"));
   TerminalMode mode;
-  host::Signals::Install(kForwarded, &TerminalMode::EmergencyRestore);
+  host::Signals::Install(kHostSignals, &TerminalMode::EmergencyRestore);
   host::HeldStderr heldStderr;
   heldStderr.Hold();
   if (!mode.Enter(0, 1, !options.noMouse)) {

@@ -1,11 +1,15 @@
 #include "host/terminal/terminal_mode.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+
+#include "host/common/signals.h"
+#include "host/common/terminal_output.h"
 
 namespace term {
 
@@ -16,6 +20,13 @@ struct termios savedTermios;
 volatile sig_atomic_t active = 0;
 int inFd = 0, outFd = 1;
 bool mouseOn = false;
+// Where the bytes go: a non-blocking description of our own, or (when the terminal cannot be
+// opened again) the shared one made non-blocking for the run, its flags then kept in sharedFlags.
+int writeFd = 1;
+int sharedFlags = -1;
+// Set once the terminal has taken nothing for a while as it is given back: the rest goes without
+// waiting.
+volatile sig_atomic_t stalled = 0;
 
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[2J";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
@@ -24,18 +35,33 @@ constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 // is then left blank with the cursor home, where `after` goes, not under the last frame.
 constexpr char kLeave[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[0 q\x1b[?7h\x1b[?1049l";
 
-void Put(const char* text, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(outFd, text, size);
-    if (n <= 0) return;
-    text += n;
-    size -= static_cast<size_t>(n);
-  }
+void OpenWriter() {
+  writeFd = host::OpenNonBlocking(outFd);
+  if (writeFd >= 0) return;
+  writeFd = outFd;
+  sharedFlags = ::fcntl(outFd, F_GETFL);
+  if (sharedFlags >= 0) ::fcntl(outFd, F_SETFL, sharedFlags | O_NONBLOCK);
+}
+
+void CloseWriter() {
+  if (writeFd != outFd) ::close(writeFd);
+  if (sharedFlags >= 0) ::fcntl(outFd, F_SETFL, sharedFlags);
+  writeFd = outFd;
+  sharedFlags = -1;
+}
+
+// While the terminal is taken: waits for room as long as it takes, unless the run is ending.
+void Send(const char* text, size_t size) { host::WriteAll(writeFd, text, size, -1, host::Signals::EndingFd()); }
+
+// While it is given back: best-effort once it has stopped reading.
+void GiveBack(const char* text, size_t size) {
+  if (host::WriteAll(writeFd, text, size, stalled ? 0 : host::kStalledTerminalMs, -1) == host::WriteEnd::kStalled)
+    stalled = 1;
 }
 
 template <size_t N>
-void Put(const char (&text)[N]) {
-  Put(text, N - 1);
+void GiveBack(const char (&text)[N]) {
+  GiveBack(text, N - 1);
 }
 
 // Reads away whatever the terminal still has to say (late mouse reports above all).
@@ -64,30 +90,37 @@ bool TerminalMode::Enter(int inputFd, int outputFd, bool mouse) {
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(inFd, TCSAFLUSH, &raw) != 0) return false;
   mouseOn = mouse;
+  OpenWriter();
+  stalled = 0;
   active = 1;
-  Put(kEnter);
-  if (mouseOn) Put(kMouseOn);
+  Send(kEnter, sizeof kEnter - 1);
+  if (mouseOn) Send(kMouseOn, sizeof kMouseOn - 1);
   return true;
 }
 
 bool TerminalMode::Active() const { return active != 0; }
 
+int TerminalMode::Output() const { return writeFd; }
+
 void TerminalMode::Leave(std::string_view after) {
   if (!active) return;
-  if (mouseOn) Put(kMouseOff);
+  if (mouseOn) GiveBack(kMouseOff);
   Drain();
-  Put(kLeave);
-  ::tcsetattr(inFd, TCSAFLUSH, &savedTermios);
+  GiveBack(kLeave);
+  // Now, not once the output is sent: a terminal that has stopped reading would never let it be.
+  ::tcsetattr(inFd, TCSANOW, &savedTermios);
   active = 0;
-  Put(after.data(), after.size());
+  GiveBack(after.data(), after.size());
+  CloseWriter();
 }
 
 void TerminalMode::EmergencyRestore() {
   if (!active) return;
   active = 0;
-  if (mouseOn) Put(kMouseOff);
-  Put(kLeave);
+  if (mouseOn) GiveBack(kMouseOff);
+  GiveBack(kLeave);
   ::tcsetattr(inFd, TCSANOW, &savedTermios);
+  CloseWriter();
 }
 
 }  // namespace term

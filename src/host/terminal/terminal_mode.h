@@ -10,9 +10,12 @@ class TerminalMode {
   // the alternate screen, autowrap off, the cursor hidden, and mouse reporting when asked.
   bool Enter(int inputFd, int outputFd, bool mouse);
   // Mouse reporting off, pending input drained, everything given back; `after` is written to
-  // the normal screen once it is back.
+  // the normal screen once it is back. Bounded in time: what a terminal that has stopped reading
+  // does not take is dropped.
   void Leave(std::string_view after = {});
   bool Active() const;
+  // Where the screen's bytes go while the terminal is taken: it does not block.
+  int Output() const;
 
   // For signal handlers: gives the terminal back using only async-signal-safe calls.
   static void EmergencyRestore();

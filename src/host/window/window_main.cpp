@@ -52,7 +52,7 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
 
   // SDL would turn Ctrl+C into a quiet close; the run ends of the signal instead.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  host::Signals::Install(host::Signals::Ending(), nullptr);
+  host::Signals::Install({}, nullptr);
   if (!StartVideo(error)) return host::Complain("cannot open a window: " + error);
   std::unique_ptr<WindowDisplay> display =
       WindowDisplay::Open(pc::kTextColumns * kCellWidth, machineConfig.rows * kCellHeight, options.scale, error);
