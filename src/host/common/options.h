@@ -18,6 +18,8 @@ struct Options {
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is wrong
+
+  bool operator==(const Options&) const = default;
 };
 
 // `noColor`: the NO_COLOR environment variable is set (to anything but the empty string).
