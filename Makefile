@@ -15,9 +15,16 @@ PACKAGES   += xvfb xdotool x11-apps libx11-dev
 # The package test (tests/package/package_test.sh): the package, its checkers, a clean root.
 PACKAGES   += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 
-FUZZ_SOURCES := fuzz/input_decoder_fuzz.cpp src/host/terminal/input_decoder.cpp \
-	src/host/terminal/escape_sequences.cpp src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
-FUZZ_SECONDS ?= 20
+# The libFuzzer targets (fuzz/NAME.cpp), each with the sources it takes.
+FUZZ_TARGETS := input_decoder_fuzz console_font_fuzz options_fuzz
+FUZZ_SOURCES_input_decoder_fuzz := src/host/terminal/input_decoder.cpp src/host/terminal/escape_sequences.cpp \
+	src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
+FUZZ_SOURCES_console_font_fuzz := src/host/window/gzip_file.cpp src/host/window/psf_font.cpp \
+	src/host/window/cp437_font.cpp src/host/common/cp437.cpp -lz
+FUZZ_SOURCES_options_fuzz := src/host/common/options.cpp src/host/common/real_machine.cpp
+FUZZ_FLAGS := -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc
+# Seconds for each target.
+FUZZ_SECONDS ?= 7
 
 .PHONY: run test check format build deps clean bench fuzz fuzz-build
 
@@ -45,16 +52,35 @@ test: build
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
 
-# The terminal input decoder under libFuzzer: $(FUZZ_SECONDS) seconds in `make test`, longer with
-# `make fuzz FUZZ_SECONDS=600`.
-fuzz-build: deps
+# The terminal input decoder, the console-font reader and the command line under libFuzzer:
+# $(FUZZ_SECONDS) seconds each in `make test`, longer with `make fuzz FUZZ_SECONDS=600`. The
+# font's seeds are console-data's fonts, gzipped and not, in PSF 1 and 2; the others' are in
+# fuzz/seeds/. New inputs gather in $(BUILD)/fuzz/NAME.corpus, the log in $(BUILD)/fuzz/NAME.log.
+# Built afresh each time: the headers they include are not tracked here.
+define FUZZ_RULE
+$(BUILD)/fuzz/$(1): FORCE | deps
 	@mkdir -p $(BUILD)/fuzz
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc $(FUZZ_SOURCES) -o $(BUILD)/fuzz/input_decoder_fuzz
+	clang++ $(FUZZ_FLAGS) fuzz/$(1).cpp $(FUZZ_SOURCES_$(1)) -o $$@
+endef
+$(foreach target,$(FUZZ_TARGETS),$(eval $(call FUZZ_RULE,$(target))))
+.PHONY: FORCE
+FORCE:
+fuzz-build: $(addprefix $(BUILD)/fuzz/,$(FUZZ_TARGETS))
 
+FONT_SEEDS := $(BUILD)/fuzz/console_font_fuzz.seeds
 fuzz: fuzz-build
-	@mkdir -p $(BUILD)/fuzz/corpus
-	@./$(BUILD)/fuzz/input_decoder_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)/fuzz/corpus \
-	  > $(BUILD)/fuzz/last.log 2>&1; status=$$?; tail -5 $(BUILD)/fuzz/last.log; exit $$status
+	@mkdir -p $(FONT_SEEDS)
+	@for font in default8x16 lat1-12; do \
+	  cp /usr/share/consolefonts/$$font.psf.gz $(FONT_SEEDS)/ && gzip -dc $(FONT_SEEDS)/$$font.psf.gz > $(FONT_SEEDS)/$$font.psf; \
+	done
+	@status=0; for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD)/fuzz/$$target.corpus; \
+	  seeds=$$(for d in fuzz/seeds/$$target $(BUILD)/fuzz/$$target.seeds; do [ -d $$d ] && echo $$d; done); \
+	  ./$(BUILD)/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD)/fuzz/$$target- \
+	    $(BUILD)/fuzz/$$target.corpus $$seeds > $(BUILD)/fuzz/$$target.log 2>&1 || status=1; \
+	  echo "$$target:"; tail -5 $(BUILD)/fuzz/$$target.log; \
+	done; exit $$status
 
 # Not part of the tests: Numora next to an ncurses peer (start-up, idle CPU and wake-ups, key latency,
 # memory), bytes against ncurses, the window's frames, the tune's timing.

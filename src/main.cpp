@@ -1,5 +1,6 @@
 // Picks a host, builds the PC, runs the program.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,9 @@ int main(int argc, char** argv) {
     std::fputs(host::VersionText().c_str(), stdout);
     return 0;
   }
-  std::optional<uint32_t> fixedTime;
-  if (*host::Env("NUMORA_TIME_OF_DAY") != '\0') {
-    fixedTime = host::ParseTimeOfDay(host::Env("NUMORA_TIME_OF_DAY"));
-    if (!fixedTime) return host::Complain("NUMORA_TIME_OF_DAY must be a time of day as HH:MM:SS or HH:MM:SS.cc");
-  }
+  std::string timeError;  // set but empty is an error too, not "unset"
+  const std::optional<uint32_t> fixedTime = host::FixedTimeOfDay(std::getenv("NUMORA_TIME_OF_DAY"), timeError);
+  if (!timeError.empty()) return host::Complain(timeError);
   const pc::MachineConfig machine = host::RealMachine(options.mono, !options.noMouse, fixedTime);
   if (options.picks > 0) return PrintedPicks(machine, options.picks);
   return options.window ? window::WindowMain(options, machine, RunNumora)

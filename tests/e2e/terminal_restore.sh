@@ -2,8 +2,9 @@
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
 # crash signal, signals the program does not use, a stop and fg under bash's job control, the
-# terminal closed under it, stderr closed, a terminal that stops reading, and the options that
-# end it at once (--version, an unknown one); and no terminal at all.
+# terminal closed under it, stderr closed, a terminal that stops reading, the options that end it
+# at once (--version, an unknown one), a terminal that cannot move its cursor and an empty time
+# of day; and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
 #
@@ -172,6 +173,19 @@ quick_end() {  # option, status, what the program says
 }
 quick_end --version 0 "numora (Numora Lite"
 quick_end --bogus 2 "Usage: numora"
+
+# Refused before the terminal is taken: a terminal that says it cannot move its cursor, and a
+# time of day that is none (set but empty is not "not set").
+refused() {  # name, env's arguments, what the program says
+  new_pane sh
+  key "env $2 $numora --mute; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
+  ended "$1" 2
+  grep -qF "$3" "$work/screen"; check "$1: says \"$3\"" $?
+}
+refused "TERM=dumb" TERM=dumb "numora: TERM=dumb: numora needs a terminal that can move its cursor"
+refused "TERM empty" TERM= "numora: TERM is empty or not set"
+refused "TERM not set" "-u TERM" "numora: TERM is empty or not set"
+refused "NUMORA_TIME_OF_DAY empty" NUMORA_TIME_OF_DAY= "numora: NUMORA_TIME_OF_DAY must be a time of day"
 
 # Not a terminal.
 echo | "$numora" > "$work/out" 2> "$work/err"

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "host/common/real_machine.h"
+
 namespace host {
 namespace {
 
@@ -70,6 +72,13 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
     if (!o.error.empty()) break;
   }
   return o;
+}
+
+std::optional<uint32_t> FixedTimeOfDay(const char* value, std::string& error) {
+  if (value == nullptr) return std::nullopt;
+  const std::optional<uint32_t> time = ParseTimeOfDay(value);
+  if (!time) error = "NUMORA_TIME_OF_DAY must be a time of day as HH:MM:SS or HH:MM:SS.cc, or not set";
+  return time;
 }
 
 std::string Usage() {

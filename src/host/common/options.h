@@ -1,5 +1,7 @@
 #pragma once
 // The host's command line; the program itself takes none.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,16 @@ struct Options {
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is wrong
+
+  bool operator==(const Options&) const = default;
 };
 
 // `noColor`: the NO_COLOR environment variable is set (to anything but the empty string).
 Options ParseOptions(const std::vector<std::string>& args, bool noColor);
+// The time of day NUMORA_TIME_OF_DAY fixes, from its `value` (null when it is not set): nothing
+// when it is not set. Set, it must be a time, and the empty string is none: else `error` says so.
+std::optional<uint32_t> FixedTimeOfDay(const char* value, std::string& error);
+
 std::string Usage();
 std::string VersionText();
 

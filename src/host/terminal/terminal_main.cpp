@@ -14,6 +14,7 @@
 #include "host/common/terminal_colours.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
+#include "host/terminal/terminal_type.h"
 
 namespace term {
 namespace {
@@ -25,6 +26,7 @@ constexpr int kHostSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 int TerminalMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
   if (!::isatty(0) || !::isatty(1)) return host::Complain("standard input and output must be a terminal");
+  if (const std::string why = RefusedTerminal(host::Env("TERM")); !why.empty()) return host::Complain(why);
   sound::Speakers speakers;
   if (std::string error; !options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
     return host::Complain("cannot write '" + options.wavPath + "': " + error);

@@ -47,6 +47,22 @@ TEST(Options, PickTakesALineCountFromOneToAThousand) {
     EXPECT_NE(host::ParseOptions(V{bad}, false).error, "") << bad;
 }
 
+// Not set, the clock starts now; set, even to the empty string, it must be a time.
+TEST(Options, TheTimeOfDayIsATimeWhenItIsSetAtAll) {
+  const struct {
+    const char* value;
+    std::optional<uint32_t> time;
+  } cases[] = {{nullptr, std::nullopt}, {"12:34:56", 45'296'000u}, {"00:00:00.01", 10u},
+               {"", std::nullopt},      {"noon", std::nullopt},    {" 12:34:56", std::nullopt}};
+  for (const auto& [value, time] : cases) {
+    std::string error;
+    EXPECT_EQ(host::FixedTimeOfDay(value, error), time) << (value ? value : "(not set)");
+    const bool wrong = value != nullptr && !time;
+    EXPECT_EQ(error, wrong ? "NUMORA_TIME_OF_DAY must be a time of day as HH:MM:SS or HH:MM:SS.cc, or not set" : "")
+        << (value ? value : "(not set)");
+  }
+}
+
 // Every option the help lists is one the command line takes, in the spelling shown.
 TEST(Options, TheHelpListsOptionsThatWork) {
   std::istringstream help(host::Usage());

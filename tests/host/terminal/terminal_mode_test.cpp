@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -63,6 +64,33 @@ TEST(TerminalMode, TheFarewellGoesWhereTheShellWasOrAtTheTopOfAClearedScreen) {
     EXPECT_EQ(shown, altScreen ? "$ numora|Bye|" : "Bye|");
     vterm_free(vt);
   }
+}
+
+// In raw mode every control byte is a key for the program, as on the PC: Ctrl+C, Ctrl+Z and
+// Ctrl+\ raise no signal, Ctrl+S and Ctrl+Q stop no output, Ctrl+D ends no input, Ctrl+V quotes
+// nothing, Enter stays a carriage return.
+TEST(TerminalMode, ControlKeysReachTheProgramAsTheyAre) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  term::TerminalMode mode;
+  ASSERT_TRUE(mode.Enter(slave, slave, false));
+  std::string typed;
+  for (int c = 1; c < 0x20; ++c) typed += static_cast<char>(c);
+  typed += '\x7f';
+  ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  std::string read;
+  char buffer[64];
+  for (int tries = 0; read.size() < typed.size() && tries < 100; ++tries) {
+    pollfd p{slave, POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) break;
+    const ssize_t n = ::read(slave, buffer, sizeof buffer);
+    if (n <= 0) break;
+    read.append(buffer, static_cast<size_t>(n));
+  }
+  mode.Leave("");
+  ::close(slave);
+  ::close(master);
+  EXPECT_EQ(read, typed);
 }
 
 }  // namespace
