@@ -5,7 +5,8 @@
 namespace sound {
 
 namespace {
-int64_t UsOf(long samples) { return samples * 1'000'000 / ToneSynth::kSampleRate; }
+// How long the stream takes to play `samples`, rounded up: waking earlier only finds it short of them.
+int64_t UsToPlay(long samples) { return (samples * 1'000'000 + ToneSynth::kSampleRate - 1) / ToneSynth::kSampleRate; }
 }  // namespace
 
 long PcmFeeder::Queued(int64_t nowUs) {
@@ -39,20 +40,20 @@ PcmFeeder::Next PcmFeeder::Restart(int64_t nowUs, long error) {
 PcmFeeder::Next PcmFeeder::Step(int64_t nowUs) {
   const long queued = Queued(nowUs);
   if (queued < 0) return Restart(nowUs, queued);
-  if (static_cast<size_t>(queued) + kPeriod > kQueued)
-    return {true, nowUs + UsOf(queued + static_cast<long>(kPeriod) - static_cast<long>(kQueued))};
+  if (static_cast<size_t>(queued) > kRefill) return {true, nowUs + UsToPlay(queued - static_cast<long>(kRefill))};
+  const size_t count = (kQueued - static_cast<size_t>(queued)) / kPeriod * kPeriod;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     schedule_.ObserveQueued(nowUs, static_cast<uint64_t>(queued));
-    schedule_.Render(period_.data(), period_.size());
+    schedule_.Render(samples_.data(), count);
   }
-  for (size_t done = 0; done < period_.size();) {
-    const long wrote = stream_.Write(period_.data() + done, period_.size() - done);
+  for (size_t done = 0; done < count;) {
+    const long wrote = stream_.Write(samples_.data() + done, count - done);
     if (wrote < 0) return Restart(nowUs, wrote);
     done += static_cast<size_t>(wrote);
   }
-  written_ += period_.size();
-  if (!started_ && written_ + kPeriod > kQueued) {
+  written_ += count;
+  if (!started_) {
     stream_.Start();
     started_ = true;
     startedUs_ = nowUs;

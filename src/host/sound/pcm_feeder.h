@@ -1,9 +1,10 @@
 #pragma once
-// Keeps a playback stream a little ahead of what it plays, a period at a time, from the
-// schedule: never more than kQueuedUs ahead, so that each change is known before its sample is
-// rendered. The stream's clock is learnt from the samples written less those it still holds. A
-// stream that holds nothing once started (ALSA's null device) has no clock of its own: it is
-// taken to play at its nominal rate from then, and so is paced by the host's clock.
+// Keeps a playback stream a little ahead of what it plays, from the schedule: filled to kQueuedUs
+// in whole periods whenever it has played down to kRefillUs, never further, so that each change
+// is known before its sample is rendered. The stream's clock is learnt from the samples written
+// less those it still holds. A stream that holds nothing once started (ALSA's null device) has
+// no clock of its own: it is taken to play at its nominal rate from then, and so is paced by the
+// host's clock.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -17,8 +18,10 @@ class PcmFeeder {
  public:
   static constexpr int64_t kPeriodUs = 10'000;
   static constexpr int64_t kQueuedUs = 40'000;
+  static constexpr int64_t kRefillUs = 20'000;
   static constexpr size_t kPeriod = ToneSynth::kSampleRate * kPeriodUs / 1'000'000;
   static constexpr size_t kQueued = ToneSynth::kSampleRate * kQueuedUs / 1'000'000;
+  static constexpr size_t kRefill = ToneSynth::kSampleRate * kRefillUs / 1'000'000;
 
   // `schedule` is shared with whoever adds to it, under `mutex`.
   PcmFeeder(PcmStream& stream, DeviceSchedule& schedule, std::mutex& mutex)
@@ -28,7 +31,7 @@ class PcmFeeder {
     bool alive;       // false: the stream failed for good
     int64_t untilUs;  // no need to step again before this host time
   };
-  // Writes a period if there is room at host time `nowUs`, or answers when there will be.
+  // Fills the stream if it is down to its refill at host time `nowUs`, or answers when it will be.
   Next Step(int64_t nowUs);
 
  private:
@@ -45,7 +48,7 @@ class PcmFeeder {
   bool clockKnown_ = false;  // whether the stream was seen to hold what it had not played
   bool clockless_ = false;
   int64_t startedUs_ = 0;  // when a clockless stream started
-  std::array<int16_t, kPeriod> period_{};
+  std::array<int16_t, kQueued> samples_{};
 };
 
 }  // namespace sound

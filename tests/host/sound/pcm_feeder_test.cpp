@@ -90,19 +90,24 @@ TEST(PcmFeeder, NotesStartOnTimeOnDevicesFastSlowAndClockless) {
 }
 
 // The device never holds more than the feeder's queue, so a change made at its time is always
-// known before its sample is rendered, even when the thread wakes late.
-TEST(PcmFeeder, KeepsTheDeviceNoFurtherAheadThanItsQueue) {
+// known before its sample is rendered; and it is topped up, with a wake-up a refill, before it
+// holds less than the refill.
+TEST(PcmFeeder, KeepsTheDeviceBetweenItsRefillAndItsQueue) {
   FeederRun run(1.0);
-  int64_t mostAheadUs = 0;
-  run.now = 0;
-  for (int i = 0; i < 20'000; ++i) {
+  double leastUs = 1e9, mostUs = 0;
+  int wakeUps = 0;
+  for (run.now = 0; run.now < 10'000'000;) {
     const PcmFeeder::Next step = run.feeder.Step(run.now);
-    mostAheadUs =
-        std::max(mostAheadUs, static_cast<int64_t>(static_cast<double>(run.pcm.Queued()) * 1e6 / sound_test::kRate));
+    const double heldUs = static_cast<double>(run.pcm.Queued()) * 1e6 / sound_test::kRate;
+    mostUs = std::max(mostUs, heldUs);
+    if (run.now > 0) leastUs = std::min(leastUs, heldUs);
+    if (step.untilUs > run.now) ++wakeUps;
     run.now = std::max(step.untilUs, run.now + 30);
   }
-  EXPECT_LE(mostAheadUs, PcmFeeder::kQueuedUs);
-  EXPECT_GE(mostAheadUs, PcmFeeder::kQueuedUs - PcmFeeder::kPeriodUs);
+  EXPECT_LE(mostUs, PcmFeeder::kQueuedUs);
+  EXPECT_GE(mostUs, PcmFeeder::kQueuedUs - PcmFeeder::kPeriodUs);
+  EXPECT_GE(leastUs, PcmFeeder::kRefillUs - 100);
+  EXPECT_NEAR(wakeUps, 10'000'000 / (PcmFeeder::kQueuedUs - PcmFeeder::kRefillUs), 10);
   EXPECT_LT(PcmFeeder::kQueuedUs + 5'000, kLatencyUs);
 }
 
