@@ -30,7 +30,8 @@ void AlsaSpeaker::Feed() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!next.alive) failed_ = true;  // tones are dropped from here: the device is gone
     if (failed_ || stopping_) return;
-    wake_.wait_until(lock, clock_.TimePoint(next.untilUs), [this] { return stopping_; });
+    if (next.untilUs > clock_.Now())
+      wake_.wait_until(lock, clock_.TimePoint(next.untilUs), [this] { return stopping_; });
     if (stopping_) return;
   }
 }
