@@ -3,7 +3,7 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libvterm-dev tmux clang libclang-rt-14-dev
+PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libasound2-dev libvterm-dev tmux clang libclang-rt-14-dev
 # The screenshot tool and its tests: libpng, and the console font its glyphs come from.
 PACKAGES   += libpng-dev console-data
 # The terminal matrix (tests/e2e/terminals.py): pyte; xterm.js comes through npm (e2e-emulators).

@@ -22,7 +22,6 @@ std::unique_ptr<SdlSpeaker> SdlSpeaker::Open(int64_t nowUs) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  SDL_PauseAudioDevice(speaker->device_, 0);
   return speaker;
 }
 
@@ -33,10 +32,7 @@ SdlSpeaker::~SdlSpeaker() {
   }
 }
 
-int64_t SdlSpeaker::HostNow() const {
-  return startUs_ +
-         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
-}
+void SdlSpeaker::Start() { SDL_PauseAudioDevice(device_, 0); }
 
 void SdlSpeaker::Tone(int64_t atUs, double hertz) {
   const std::lock_guard<std::mutex> lock(mutex_);
@@ -45,7 +41,7 @@ void SdlSpeaker::Tone(int64_t atUs, double hertz) {
 
 void SdlSpeaker::Callback(void* self, uint8_t* stream, int length) {
   auto* speaker = static_cast<SdlSpeaker*>(self);
-  const int64_t now = speaker->HostNow();
+  const int64_t now = speaker->clock_.Now();
   const std::lock_guard<std::mutex> lock(speaker->mutex_);
   speaker->schedule_.Fill(now, reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 2);
 }

@@ -1,32 +1,30 @@
 #pragma once
-// The speaker through the machine's audio device. Without a device it stays silent.
-#include <chrono>
+// The speaker through SDL's audio device.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "host/sound/device_schedule.h"
-#include "host/sound/speaker_output.h"
+#include "host/sound/device_speaker.h"
+#include "host/sound/host_clock.h"
 
 namespace sound {
 
-class SdlSpeaker : public SpeakerOutput {
+class SdlSpeaker : public DeviceSpeaker {
  public:
-  // Opens the default audio device; nullptr when there is none (or no audio library).
+  // Opens the default audio device, not yet playing; nullptr when there is none (or no SDL).
   static std::unique_ptr<SdlSpeaker> Open(int64_t nowUs);
   ~SdlSpeaker() override;
 
   void Tone(int64_t atUs, double hertz) override;
+  void Start() override;
 
  private:
-  explicit SdlSpeaker(int64_t nowUs) : startUs_(nowUs), schedule_(nowUs) {}
+  explicit SdlSpeaker(int64_t nowUs) : clock_(nowUs), schedule_(nowUs) {}
   static void Callback(void* self, uint8_t* stream, int length);
-  int64_t HostNow() const;
 
   uint32_t device_ = 0;
-  // The host's clock, read on the device's thread: the same steady clock, from the same time.
-  int64_t startUs_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  HostClock clock_;  // read on the device's thread
   std::mutex mutex_;
   DeviceSchedule schedule_;
 };

@@ -1,7 +1,12 @@
 #include "host/sound/speakers.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
 
+#include "host/sound/alsa_speaker.h"
+#include "host/sound/deferred_speaker.h"
+#include "host/sound/sdl_speaker.h"
 #include "host/sound/wav_file.h"
 
 namespace sound {
@@ -19,6 +24,20 @@ std::string Duration(uint64_t samples) {
   return text;
 }
 
+// Whether SDL is loaded already: the window's, whose thread alone may call it. There, ALSA would
+// save nothing, SDL already holding what its audio needs.
+bool SdlInUse() {
+  void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return false;
+  ::dlclose(library);
+  return true;
+}
+
+std::unique_ptr<DeviceSpeaker> OpenAnyDevice(int64_t nowUs) {
+  if (std::unique_ptr<DeviceSpeaker> alsa = AlsaSpeaker::Open(nowUs)) return alsa;
+  return SdlSpeaker::Open(nowUs);
+}
+
 }  // namespace
 
 bool Speakers::OpenWav(const std::string& path, std::string& error) {
@@ -32,7 +51,14 @@ bool Speakers::OpenWav(const std::string& path, std::string& error) {
 }
 
 void Speakers::OpenDevice(int64_t nowUs, bool mute) {
-  if (!mute) device_ = SdlSpeaker::Open(nowUs);
+  if (mute) return;
+  if (!SdlInUse()) {
+    device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenAnyDevice);
+    return;
+  }
+  std::unique_ptr<SdlSpeaker> sdl = SdlSpeaker::Open(nowUs);
+  if (sdl) sdl->Start();
+  device_ = std::move(sdl);
 }
 
 std::vector<SpeakerOutput*> Speakers::Outputs() {

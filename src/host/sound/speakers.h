@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sound/sdl_speaker.h"
+#include "host/sound/speaker_output.h"
 #include "host/sound/wav_writer.h"
 
 namespace sound {
@@ -15,7 +15,9 @@ class Speakers {
   // The WAV file, made and its header written before anything else, so that a file that cannot
   // be written stops the run at once; false with `error` set when it cannot.
   bool OpenWav(const std::string& path, std::string& error);
-  // The audio device, unless `mute`; without one the sound goes nowhere.
+  // The audio device, unless `mute`: ALSA's, or else SDL's, opened on a thread of its own while
+  // the run goes on; SDL's alone, at once, where SDL is in use already (the window). Without
+  // one the sound goes nowhere.
   void OpenDevice(int64_t nowUs, bool mute);
   std::vector<SpeakerOutput*> Outputs();
   // Closes the device and completes the file at the host time `nowUs`.
@@ -26,7 +28,7 @@ class Speakers {
  private:
   std::string wavPath_;
   std::unique_ptr<WavWriter> wav_;
-  std::unique_ptr<SdlSpeaker> device_;
+  std::unique_ptr<SpeakerOutput> device_;
 };
 
 }  // namespace sound
