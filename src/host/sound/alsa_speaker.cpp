@@ -20,8 +20,13 @@ AlsaSpeaker::~AlsaSpeaker() {
 void AlsaSpeaker::Start() { thread_ = std::thread(&AlsaSpeaker::Feed, this); }
 
 void AlsaSpeaker::Tone(int64_t atUs, double hertz) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (!failed_) schedule_.Add(atUs, hertz);
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (failed_) return;
+    schedule_.Add(atUs, hertz);
+    toneCame_ = true;
+  }
+  wake_.notify_all();
 }
 
 void AlsaSpeaker::Feed() {
@@ -30,7 +35,10 @@ void AlsaSpeaker::Feed() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!next.alive) failed_ = true;  // tones are dropped from here: the device is gone
     if (failed_ || stopping_) return;
-    if (next.untilUs > clock_.Now())
+    if (next.untilUs == PcmFeeder::kUntilNextTone) {
+      toneCame_ = false;
+      wake_.wait(lock, [this] { return stopping_ || toneCame_; });
+    } else if (next.untilUs > clock_.Now())
       wake_.wait_until(lock, clock_.TimePoint(next.untilUs), [this] { return stopping_; });
     if (stopping_) return;
   }

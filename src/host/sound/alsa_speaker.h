@@ -36,6 +36,7 @@ class AlsaSpeaker : public DeviceSpeaker {
   PcmFeeder feeder_;
   bool failed_ = false;
   bool stopping_ = false;
+  bool toneCame_ = false;  // since the feeder last went to sleep until one
   std::condition_variable wake_;
   std::thread thread_;
 };

@@ -33,6 +33,8 @@ class DeviceSchedule {
   void ObserveQueued(int64_t nowUs, uint64_t queued);
   // The next `count` samples.
   void Render(int16_t* out, size_t count);
+  // No change is waiting and the last has died away: every sample from here is 0.
+  bool AtRest() const { return changes_.empty() && synth_.AtRest(); }
   // The device dropped what it held and plays from what comes next (after an underrun): the
   // samples it should be playing at `nowUs` are skipped, so that later changes keep their times.
   void Resume(int64_t nowUs);

@@ -38,6 +38,14 @@ PcmFeeder::Next PcmFeeder::Restart(int64_t nowUs, long error) {
 }
 
 PcmFeeder::Next PcmFeeder::Step(int64_t nowUs) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!schedule_.AtRest())
+      restSinceUs_.reset();
+    else if (!restSinceUs_)
+      restSinceUs_ = nowUs;
+  }
+  if (restSinceUs_ && nowUs - *restSinceUs_ >= kRestBeforeSleepUs) return {true, kUntilNextTone};
   const long queued = Queued(nowUs);
   if (queued < 0) return Restart(nowUs, queued);
   if (static_cast<size_t>(queued) > kRefill) return {true, nowUs + UsToPlay(queued - static_cast<long>(kRefill))};

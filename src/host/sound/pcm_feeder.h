@@ -7,7 +7,9 @@
 // host's clock.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 #include "host/sound/device_schedule.h"
 #include "host/sound/pcm_stream.h"
@@ -22,6 +24,11 @@ class PcmFeeder {
   static constexpr size_t kPeriod = ToneSynth::kSampleRate * kPeriodUs / 1'000'000;
   static constexpr size_t kQueued = ToneSynth::kSampleRate * kQueuedUs / 1'000'000;
   static constexpr size_t kRefill = ToneSynth::kSampleRate * kRefillUs / 1'000'000;
+  // Silent this long, the stream is left to run dry and the feeder waits for the next tone, so
+  // that a run waiting in its menu does not wake fifty times a second. The next tone starts it
+  // again within the latency, at its own time.
+  static constexpr int64_t kRestBeforeSleepUs = 1'000'000;
+  static constexpr int64_t kUntilNextTone = std::numeric_limits<int64_t>::max();
 
   // `schedule` is shared with whoever adds to it, under `mutex`.
   PcmFeeder(PcmStream& stream, DeviceSchedule& schedule, std::mutex& mutex)
@@ -29,7 +36,7 @@ class PcmFeeder {
 
   struct Next {
     bool alive;       // false: the stream failed for good
-    int64_t untilUs;  // no need to step again before this host time
+    int64_t untilUs;  // no need to step again before this host time (kUntilNextTone: a change)
   };
   // Fills the stream if it is down to its refill at host time `nowUs`, or answers when it will be.
   Next Step(int64_t nowUs);
@@ -48,6 +55,7 @@ class PcmFeeder {
   bool clockKnown_ = false;  // whether the stream was seen to hold what it had not played
   bool clockless_ = false;
   int64_t startedUs_ = 0;  // when a clockless stream started
+  std::optional<int64_t> restSinceUs_;
   std::array<int16_t, kQueued> samples_{};
 };
 

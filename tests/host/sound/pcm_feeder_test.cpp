@@ -39,6 +39,9 @@ struct FeederRun {
   DeviceSchedule schedule{0};
   PcmFeeder feeder{pcm, schedule, mutex};
 
+  int sleeps = 0;  // times the feeder waited for the next tone
+  int steps = 0;
+
   explicit FeederRun(double speed, bool clockless = false) : pcm(now, speed, clockless) {}
 
   void Play(const std::vector<Note>& notes, int64_t startUs, int64_t endUs, int64_t lateUs = 2'000,
@@ -60,7 +63,13 @@ struct FeederRun {
       addDue();
       const PcmFeeder::Next step = feeder.Step(now);
       ASSERT_TRUE(step.alive);
-      now = step.untilUs > now ? step.untilUs + late(random) : now + 30;
+      if (step.untilUs == PcmFeeder::kUntilNextTone) {
+        ++sleeps;
+        now = next < changes.size() ? changes[next].first : endUs;  // woken by the next tone
+      } else {
+        now = step.untilUs > now ? step.untilUs + late(random) : now + 30;
+      }
+      ++steps;
       if (stallFromUs >= 0 && now >= stallFromUs && now < stallFromUs + stallUs) {
         now = stallFromUs + stallUs;
         stallFromUs = -1;
@@ -94,6 +103,7 @@ TEST(PcmFeeder, NotesStartOnTimeOnDevicesFastSlowAndClockless) {
 // holds less than the refill.
 TEST(PcmFeeder, KeepsTheDeviceBetweenItsRefillAndItsQueue) {
   FeederRun run(1.0);
+  run.schedule.Add(0, 440.0);  // a tone that never ends
   double leastUs = 1e9, mostUs = 0;
   int wakeUps = 0;
   for (run.now = 0; run.now < 10'000'000;) {
@@ -143,6 +153,20 @@ TEST(PcmFeeder, TonesFromBeforeTheOpenPlayOnTimeOrNotAtAll) {
   const std::vector<double> starts = NoteStartsUs(run.pcm);
   ASSERT_EQ(starts.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(starts[i], expected[i], 1'000) << "start " << i;
+}
+
+// Silent for a second, the feeder lets the device run dry and waits for the next tone instead of
+// topping it up with silence fifty times a second; that tone still starts on time.
+TEST(PcmFeeder, ASilentDeviceIsLeftUntilTheNextToneWhichStartsOnTime) {
+  FeederRun run(1.003);
+  const std::vector<Note> notes = {{200'000, 100'000}, {30'000'000, 100'000}, {30'150'000, 100'000}};
+  run.Play(notes, 0, 31'000'000);
+  EXPECT_EQ(run.sleeps, 1);
+  EXPECT_LT(run.steps, 400) << "31 s, of which 28.7 asleep: 1500 steps awake";
+  const std::vector<double> starts = NoteStartsUs(run.pcm);
+  ASSERT_EQ(starts.size(), notes.size());
+  for (size_t i = 0; i < notes.size(); ++i)
+    EXPECT_NEAR(starts[i] - static_cast<double>(notes[i].atUs), kLatencyUs, 1'000) << "note " << i;
 }
 
 }  // namespace
