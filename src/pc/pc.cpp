@@ -1,6 +1,7 @@
 #include "pc/pc.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace pc {
@@ -222,9 +223,18 @@ void Pc::NotePoll(bool news, PollKind kind) {
 }
 
 uint64_t Pc::ScreenHash() const {
+  // Eight bytes a step: the idle detection hashes the screen at each streak of polls.
   const uint8_t* cells = memory_.At(video_.TextSegment(), 0);
+  const size_t bytes = static_cast<size_t>(video_.Columns() * video_.Rows() * 2);
   uint64_t hash = 1469598103934665603ull;
-  for (int i = 0; i < video_.Columns() * video_.Rows() * 2; ++i) hash = (hash ^ cells[i]) * 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, cells + i, 8);
+    hash = (hash ^ word) * 1099511628211ull;
+    hash ^= hash >> 29;
+  }
+  for (; i < bytes; ++i) hash = (hash ^ cells[i]) * 1099511628211ull;
   return hash;
 }
 

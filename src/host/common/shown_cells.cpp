@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace host {
@@ -10,24 +10,28 @@ namespace {
 
 bool IsBlankCharacter(uint8_t c) { return c == 0x00 || c == 0x20 || c == 0xFF; }
 
-// A frame uses at most a few dozen distinct colours; finding the nearest palette entry for each
-// cell again would dominate the time.
+// A run shows a few dozen distinct colours, a few hundred with the fades; finding the nearest
+// palette entry again for each frame would dominate the time from a key to the screen.
 class ColourCache {
  public:
-  explicit ColourCache(ColourDepth depth) : depth_(depth) {}
-  TerminalColour Get(Rgb colour) {
-    for (const auto& [rgb, shown] : entries_) {
-      if (rgb == colour) return shown;
-    }
-    const TerminalColour shown = ToTerminalColour(colour, depth_);
-    entries_.emplace_back(colour, shown);
-    return shown;
+  static constexpr size_t kMost = 1 << 14;
+
+  TerminalColour Get(Rgb colour, ColourDepth depth) {
+    const uint32_t key =
+        static_cast<uint32_t>(depth) << 24 | uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+    if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
+    if (entries_.size() >= kMost) entries_.clear();
+    return entries_.emplace(key, ToTerminalColour(colour, depth)).first->second;
   }
 
  private:
-  ColourDepth depth_;
-  std::vector<std::pair<Rgb, TerminalColour>> entries_;
+  std::unordered_map<uint32_t, TerminalColour> entries_;
 };
+
+ColourCache& Colours() {
+  static thread_local ColourCache cache;
+  return cache;
+}
 
 ShownCell Show(uint8_t character, const CellStyle& style) {
   ShownCell cell{character, style};
@@ -47,22 +51,32 @@ ShownCell Show(uint8_t character, const CellStyle& style) {
 bool IsBlank(const ShownCell& cell) { return cell.character == ' ' && !cell.style.underline; }
 
 std::vector<ShownCell> ShowFrame(const pc::Frame& frame, ColourDepth depth) {
-  ColourCache colours(depth);
-  std::array<std::optional<CellStyle>, 256> styles;
+  ColourCache& colours = Colours();
+  // Each attribute's look, worked out once: how a glyph and how a blank cell show in it.
+  struct Shown {
+    bool known = false;
+    ShownCell glyph, blank;
+  };
+  std::array<Shown, 256> looks{};
   const size_t count = static_cast<size_t>(std::max(frame.columns, 0)) * static_cast<size_t>(std::max(frame.rows, 0));
-  std::vector<ShownCell> cells;
-  cells.reserve(count);
+  std::vector<ShownCell> cells(count);
   for (size_t i = 0; i < count; ++i) {
     // A short cell buffer reads as blank rather than past its end.
     const uint8_t character = 2 * i + 1 < frame.cells.size() ? frame.cells[2 * i] : 0;
     const uint8_t attribute = 2 * i + 1 < frame.cells.size() ? frame.cells[2 * i + 1] : 0x07;
-    std::optional<CellStyle>& style = styles[attribute];
-    if (!style) {
+    Shown& shown = looks[attribute];
+    if (!shown.known) {
       const CellLook look = LookOfAttribute(frame, attribute);
-      style =
-          CellStyle{colours.Get(look.foreground), colours.Get(look.background), look.bold, look.underline, look.blink};
+      const CellStyle style{colours.Get(look.foreground, depth), colours.Get(look.background, depth), look.bold,
+                            look.underline, look.blink};
+      shown = {true, Show('A', style), Show(' ', style)};
     }
-    cells.push_back(Show(character, *style));
+    if (IsBlankCharacter(character)) {
+      cells[i] = shown.blank;
+    } else {
+      cells[i] = shown.glyph;
+      cells[i].character = character;
+    }
   }
   return cells;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include "host/common/host_end.h"
 #include "host/common/signals.h"
@@ -41,7 +42,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
   if (presented_ && lastFrame_ && *lastFrame_ == frame) return;
   lastFrame_ = frame;
   if (suspended_) return;
-  TerminalUpdate update = RenderUpdate(presented_, frame, size_, depth_);
+  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_);
   presented_ = std::move(update.presented);
   if (!update.bytes.empty()) WriteOut(update.bytes);
 }
