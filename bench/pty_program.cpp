@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace bench {
 
-PtyProgram::PtyProgram(const std::vector<std::string>& command, int columns, int rows) {
+PtyProgram::PtyProgram(const std::vector<std::string>& command, int columns, int rows,
+                       const std::vector<std::string>& environment) {
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -29,6 +29,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& command, int columns, int
   if (pid_ == 0) {
     ::setenv("TERM", "xterm-256color", 1);
     ::setenv("COLORTERM", "truecolor", 1);
+    for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     ::execv(argv[0], argv.data());
     _exit(127);
   }
@@ -89,15 +90,20 @@ void PtyProgram::Drain(std::chrono::milliseconds quiet) {
 }
 
 double PtyProgram::CpuSeconds() const {
-  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::vector<std::string> fields;
-  for (std::string f; rest >> f;) fields.push_back(f);
-  const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
-  return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / ticks;
+  // schedstat's first field is the time on a CPU in nanoseconds: /proc/PID/stat counts whole
+  // 10 ms ticks, too coarse for a program that is nearly always asleep.
+  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+  double total = 0;
+  if (DIR* dir = ::opendir(tasks.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+      double ns = 0;
+      if (schedstat >> ns) total += ns / 1e9;
+    }
+    ::closedir(dir);
+  }
+  return total;
 }
 
 namespace {

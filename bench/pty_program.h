@@ -10,7 +10,9 @@ namespace bench {
 
 class PtyProgram {
  public:
-  PtyProgram(const std::vector<std::string>& command, int columns, int rows);
+  // `environment`: NAME=VALUE settings added to the child's.
+  PtyProgram(const std::vector<std::string>& command, int columns, int rows,
+             const std::vector<std::string>& environment = {});
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;

@@ -36,11 +36,12 @@ struct Subject {
   // The arrows as the program asks the terminal to send them (ncurses turns on keypad mode).
   const char* up;
   const char* down;
+  std::vector<std::string> environment = {};
 };
 
 Figures Measure(const Subject& subject) {
   Figures f;
-  bench::PtyProgram program(subject.command, 80, 25);
+  bench::PtyProgram program(subject.command, 80, 25, subject.environment);
   f.startUpMs = program.StartUpSeconds(10s) * 1000.0;
   if (!subject.toMenu(program)) {
     std::printf("%s: the main menu did not appear\n", subject.name);
@@ -97,9 +98,16 @@ int main(int argc, char** argv) {
     p.Send(" ");
     return p.WaitFor("Pick", 10s);
   };
+  // The sound goes to ALSA's null device: the same audio path on every machine, with or without a
+  // sound card, and nothing heard while the bench runs.
+  const std::string alsaConfig = "/tmp/numora-bench-asound.conf";
+  if (FILE* f = std::fopen(alsaConfig.c_str(), "w")) {
+    std::fputs("pcm.!default { type null }\n", f);
+    std::fclose(f);
+  }
   const std::vector<Subject> subjects = {
       {"numora --mute", {argv[1], "--mute"}, numoraMenu, "\x1b[A", "\x1b[B"},
-      {"numora", {argv[1]}, numoraMenu, "\x1b[A", "\x1b[B"},
+      {"numora", {argv[1]}, numoraMenu, "\x1b[A", "\x1b[B", {"ALSA_CONFIG_PATH=" + alsaConfig}},
       {"ncurses peer", {argv[2]}, [](bench::PtyProgram& p) { return p.WaitFor("Pick", 10s); }, "\x1bOA", "\x1bOB"},
   };
 
@@ -119,8 +127,9 @@ int main(int argc, char** argv) {
       {"key to screen, p99", &Figures::keyP99Ms, "ms", ""},
       {"peak resident memory", &Figures::peakMb, "MB", "4 MB muted, 6 MB with sound"},
   };
-  std::printf("%d rounds, medians; ratio = numora --mute / peer\n", rounds);
-  std::printf("| figure | numora --mute | numora | ncurses peer | ratio | goal |\n|---|---|---|---|---|---|\n");
+  std::printf("%d rounds, medians; ratio = numora --mute / peer; numora with sound plays to ALSA's null device\n",
+              rounds);
+  std::printf("| figure | numora --mute | numora, sound | ncurses peer | ratio | goal |\n|---|---|---|---|---|---|\n");
   for (const Row& row : rows) {
     double median[3];
     for (size_t i = 0; i < 3; ++i) {
