@@ -91,6 +91,7 @@ bench: build
 	./$(BUILD)/bench/bench_side_by_side ./$(BUILD)/numora ./$(BUILD)/bench/bench_ncurses_peer
 	./$(BUILD)/bench/bench_bytes_vs_ncurses
 	./$(BUILD)/bench/bench_window_frames
+	sh bench/window_memory.sh ./$(BUILD)/numora
 	./$(BUILD)/bench/bench_tune_timing
 
 # make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program (in PREFIX/games), its manual page,

@@ -1,10 +1,6 @@
 // libFuzzer target for the terminal input decoder.
 //
-// Build and run from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc fuzz/input_decoder_fuzz.cpp \
-//     src/host/terminal/input_decoder.cpp src/host/terminal/escape_sequences.cpp \
-//     src/host/terminal/bios_keys.cpp src/host/terminal/cp437.cpp -o input_decoder_fuzz
-//   ./input_decoder_fuzz -max_total_time=60
+// Built and run by `make fuzz` (FUZZ_SECONDS a target), with the other targets.
 //
 // Besides crashes it checks that how the bytes are split into reads does not change the keys
 // (when no timeout falls between them), that no event is empty, and that nothing stays pending
