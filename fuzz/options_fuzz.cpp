@@ -66,6 +66,8 @@ std::vector<std::string> Written(const host::Options& o) {
   if (!o.wavPath.empty()) args.push_back("--wav=" + o.wavPath);
   if (o.scale != 0) args.push_back("--scale=" + std::to_string(o.scale));
   if (!o.fontPath.empty()) args.push_back("--font=" + o.fontPath);
+  if (o.picks == 1) args.emplace_back("--pick");
+  if (o.picks > 1) args.push_back("--pick=" + std::to_string(o.picks));
   return args;
 }
 
