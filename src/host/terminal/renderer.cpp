@@ -169,7 +169,9 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     return ShowNotice(frame, terminal, depth, placement);
   }
 
-  const std::vector<host::ShownCell> cells = host::ShowFrame(frame, depth);
+  const std::vector<host::ShownCell> cells = continues && previous->frame
+                                                 ? host::ShowFrameAfter(*previous->frame, previous->cells, frame, depth)
+                                                 : host::ShowFrame(frame, depth);
   TerminalUpdate update;
   std::string& out = update.bytes;
   PresentedScreen& screen = update.presented;
@@ -202,6 +204,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
       }
     }
   }
+  screen.frame = frame;
   UpdateCursor(out, screen, frame);
   return update;
 }

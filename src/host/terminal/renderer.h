@@ -25,6 +25,7 @@ struct PresentedScreen {
   host::ColourDepth depth = host::ColourDepth::kTrueColour;
   ScreenPlacement placement;
   std::vector<host::ShownCell> cells;  // empty while the too-small notice shows
+  std::optional<pc::Frame> frame;      // what `cells` show
   CursorKnowledge cursor;
   std::optional<host::Rendition> rendition;
   std::optional<bool> cursorVisible;
