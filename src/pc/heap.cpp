@@ -1,5 +1,7 @@
 #include "pc/heap.h"
 
+#include "pc/byte_hash.h"
+
 #include <stdexcept>
 
 namespace pc {
@@ -62,9 +64,8 @@ bool Heap::Owns(const uint8_t* block) const {
 }
 
 uint64_t Heap::Fingerprint() const {
-  uint64_t hash = 1469598103934665603ull;
-  for (const auto& [offset, size] : taken_)
-    for (uint32_t i = offset; i < offset + size; ++i) hash = (hash ^ arena_[i]) * 1099511628211ull;
+  uint64_t hash = kByteHashStart;
+  for (const auto& [offset, size] : taken_) hash = HashBytes(arena_.data() + offset, size, hash);
   return hash;
 }
 

@@ -2,15 +2,14 @@
 
 namespace pc {
 
-bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash,
-                             const std::function<uint64_t()>& memoryHash) {
-  if (polls_ == 0) screenAtStart_ = screenHash();
+bool IdleDetector::EmptyPoll(PollKind kind) {
+  if (polls_ == 0) screenAtStart_ = screenHash_();
   ++polls_;
   waitingKind_ = waitingKind_ || kind != PollKind::kMouse;
   clockSeen_ = clockSeen_ || kind == PollKind::kClock;
   inputSeen_ = inputSeen_ || kind != PollKind::kClock;
   if (polls_ < (waitingKind_ ? kPolls : kMousePolls)) return false;
-  const uint64_t now = screenHash();
+  const uint64_t now = screenHash_();
   if (now != screenAtStart_) {  // the program drew meanwhile: it is busy
     Reset();
     screenAtStart_ = now;
@@ -21,11 +20,11 @@ bool IdleDetector::EmptyPoll(PollKind kind, const std::function<uint64_t()>& scr
   // Mouse polls alone: a second stretch as long, over which the memory must not change either.
   if (!memoryTaken_) {
     memoryTaken_ = true;
-    memoryAtStart_ = memoryHash();
+    memoryAtStart_ = memoryHash_();
     polls_ = 1;
     return false;
   }
-  if (memoryHash() != memoryAtStart_) {
+  if (memoryHash_() != memoryAtStart_) {
     Reset();
     screenAtStart_ = now;
     polls_ = 1;

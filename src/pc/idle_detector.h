@@ -7,6 +7,7 @@
 // alone must also leave that as it was.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace pc {
 
@@ -18,10 +19,13 @@ class IdleDetector {
   static constexpr int kPolls = 32;
   static constexpr int kMousePolls = 256;
 
-  // A poll found nothing new. True when the program should now wait. `memoryHash` is asked
-  // only in streaks of mouse polls alone.
-  bool EmptyPoll(PollKind kind, const std::function<uint64_t()>& screenHash,
-                 const std::function<uint64_t()>& memoryHash);
+  // `screenHash` and `memoryHash` (the program's memory, asked only in streaks of mouse polls
+  // alone) are what the streak must leave unchanged.
+  IdleDetector(std::function<uint64_t()> screenHash, std::function<uint64_t()> memoryHash)
+      : screenHash_(std::move(screenHash)), memoryHash_(std::move(memoryHash)) {}
+
+  // A poll found nothing new. True when the program should now wait.
+  bool EmptyPoll(PollKind kind);
   // Input arrived or time passed: start over.
   void Reset() {
     polls_ = 0;
@@ -34,8 +38,11 @@ class IdleDetector {
   bool ClockSeen() const { return clockSeen_; }
   // The streak also asked for input: a loop waiting for input, not for a time.
   bool InputSeen() const { return inputSeen_; }
+  // The screen's hash as the streak that says to wait found it.
+  uint64_t Screen() const { return screenAtStart_; }
 
  private:
+  std::function<uint64_t()> screenHash_, memoryHash_;
   int polls_ = 0;
   bool waitingKind_ = false;  // a keyboard or clock poll is in the streak
   bool clockSeen_ = false;

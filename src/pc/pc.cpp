@@ -1,7 +1,6 @@
 #include "pc/pc.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace pc {
@@ -38,7 +37,12 @@ Pc& Machine() {
 void SetMachine(Pc* pc) { current = pc; }
 
 Pc::Pc(const MachineConfig& config, Host& host)
-    : config_(config), host_(host), video_(memory_, config), heap_(config.heapBytes), console_(*this) {
+    : config_(config),
+      host_(host),
+      video_(memory_, config),
+      heap_(config.heapBytes),
+      console_(*this),
+      idle_([this] { return ScreenHash(); }, [this] { return heap_.Fingerprint(); }) {
   memory_.SetWord(bda::kSegment, bda::kEquipment, EquipmentWord(config.adapter));
   switch (config.mouse) {
     case MouseKind::None: break;
@@ -208,13 +212,11 @@ void Pc::NotePoll(bool news, PollKind kind) {
     idle_.Reset();
     return;
   }
-  if (!idle_.EmptyPoll(
-          kind, [this] { return ScreenHash(); }, [this] { return heap_.Fingerprint(); }))
-    return;
+  if (!idle_.EmptyPoll(kind)) return;
   pollWaiting_ = true;
   if (idle_.ClockSeen()) {
     // A loop on the clock alone waits for a time: it is woken at every tick.
-    WaitUntil(TickTimeAfter(idle_.InputSeen() ? clockBackoff_.TicksToWait(ScreenHash()) : 1));
+    WaitUntil(TickTimeAfter(idle_.InputSeen() ? clockBackoff_.TicksToWait(idle_.Screen()) : 1));
   } else {
     clockBackoff_.Activity();  // a wait for input alone
     WaitUntil(kForever);
@@ -223,19 +225,7 @@ void Pc::NotePoll(bool news, PollKind kind) {
 }
 
 uint64_t Pc::ScreenHash() const {
-  // Eight bytes a step: the idle detection hashes the screen at each streak of polls.
-  const uint8_t* cells = memory_.At(video_.TextSegment(), 0);
-  const size_t bytes = static_cast<size_t>(video_.Columns() * video_.Rows() * 2);
-  uint64_t hash = 1469598103934665603ull;
-  size_t i = 0;
-  for (; i + 8 <= bytes; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, cells + i, 8);
-    hash = (hash ^ word) * 1099511628211ull;
-    hash ^= hash >> 29;
-  }
-  for (; i < bytes; ++i) hash = (hash ^ cells[i]) * 1099511628211ull;
-  return hash;
+  return HashBytes(memory_.At(video_.TextSegment(), 0), static_cast<size_t>(video_.Columns() * video_.Rows() * 2));
 }
 
 void Pc::WaitUntil(int64_t deadline) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "pc/byte_hash.h"
 #include "pc/clock_backoff.h"
 #include "pc/config.h"
 #include "pc/console.h"
