@@ -8,9 +8,9 @@
 
 namespace host {
 
-RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, bool mute, const pc::MachineConfig& config,
-                     Program program) {
-  speakers.OpenDevice(host.Now(), mute);
+RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, sound::AudioDevice device,
+                     const pc::MachineConfig& config, Program program) {
+  speakers.OpenDevice(host.Now(), device);
   for (sound::SpeakerOutput* output : speakers.Outputs()) host.AddSpeaker(output);
   RunEnd end;
   try {

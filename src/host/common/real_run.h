@@ -20,9 +20,9 @@ struct RunEnd {
   std::string unfinished;                // what the run did not do as asked (a recording cut short)
 };
 
-// Opens the audio device (unless `mute`), runs, and finishes every output at the end.
-RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, bool mute, const pc::MachineConfig& config,
-                     Program program);
+// Opens the audio device, runs, and finishes every output at the end.
+RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, sound::AudioDevice device,
+                     const pc::MachineConfig& config, Program program);
 
 // Once the terminal is given back (or the window closed): says on standard error what the run
 // left undone, and answers the status to exit with.

@@ -1,7 +1,5 @@
 #include "host/sound/speakers.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 
 #include "host/sound/alsa_speaker.h"
@@ -24,15 +22,6 @@ std::string Duration(uint64_t samples) {
   return text;
 }
 
-// Whether SDL is loaded already: the window's, whose thread alone may call it. There, ALSA would
-// save nothing, SDL already holding what its audio needs.
-bool SdlInUse() {
-  void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-  if (library == nullptr) return false;
-  ::dlclose(library);
-  return true;
-}
-
 std::unique_ptr<DeviceSpeaker> OpenAnyDevice(int64_t nowUs) {
   if (std::unique_ptr<DeviceSpeaker> alsa = AlsaSpeaker::Open(nowUs)) return alsa;
   return SdlSpeaker::Open(nowUs);
@@ -50,15 +39,17 @@ bool Speakers::OpenWav(const std::string& path, std::string& error) {
   return true;
 }
 
-void Speakers::OpenDevice(int64_t nowUs, bool mute) {
-  if (mute) return;
-  if (!SdlInUse()) {
-    device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenAnyDevice);
-    return;
+void Speakers::OpenDevice(int64_t nowUs, AudioDevice device) {
+  switch (device) {
+    case AudioDevice::kNone: return;
+    case AudioDevice::kAny: device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenAnyDevice); return;
+    case AudioDevice::kSdlOnThisThread: {
+      std::unique_ptr<SdlSpeaker> sdl = SdlSpeaker::Open(nowUs);
+      if (sdl) sdl->Start();
+      device_ = std::move(sdl);
+      return;
+    }
   }
-  std::unique_ptr<SdlSpeaker> sdl = SdlSpeaker::Open(nowUs);
-  if (sdl) sdl->Start();
-  device_ = std::move(sdl);
 }
 
 std::vector<SpeakerOutput*> Speakers::Outputs() {

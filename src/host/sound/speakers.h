@@ -10,15 +10,21 @@
 
 namespace sound {
 
+// Which audio device a run opens.
+enum class AudioDevice {
+  kNone,            // muted
+  kAny,             // ALSA's, or else SDL's, opened on a thread of its own while the run goes on
+  kSdlOnThisThread  // SDL's alone, at once: where SDL is in use already (the window), whose thread
+                    // alone may call it, and where ALSA would save nothing
+};
+
 class Speakers {
  public:
   // The WAV file, made and its header written before anything else, so that a file that cannot
   // be written stops the run at once; false with `error` set when it cannot.
   bool OpenWav(const std::string& path, std::string& error);
-  // The audio device, unless `mute`: ALSA's, or else SDL's, opened on a thread of its own while
-  // the run goes on; SDL's alone, at once, where SDL is in use already (the window). Without
-  // one the sound goes nowhere.
-  void OpenDevice(int64_t nowUs, bool mute);
+  // The audio device; without one the sound goes nowhere.
+  void OpenDevice(int64_t nowUs, AudioDevice device);
   std::vector<SpeakerOutput*> Outputs();
   // Closes the device and completes the file at the host time `nowUs`.
   void Finish(int64_t nowUs);

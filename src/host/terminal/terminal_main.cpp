@@ -41,7 +41,8 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
     return host::Complain("cannot set up the terminal");
   }
   TerminalHost host(0, 1, depth, mode, !options.noMouse);
-  const host::RunEnd end = host::RunOnRealHost(host, speakers, options.mute, machineConfig, program);
+  const host::RunEnd end = host::RunOnRealHost(
+      host, speakers, options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kAny, machineConfig, program);
   mode.Leave(host::TextAfter(end, host.Output(), true));
   heldStderr.Release();
   const int status = host::ReportUnfinished(end);

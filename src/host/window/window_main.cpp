@@ -65,7 +65,9 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
   host::RunEnd end;
   {
     WindowHost host(*display, *font, !options.noMouse);
-    end = host::RunOnRealHost(host, speakers, options.mute, machineConfig, program);
+    end = host::RunOnRealHost(host, speakers,
+                              options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kSdlOnThisThread,
+                              machineConfig, program);
     after = host::TextAfter(end, host.Output(), ::isatty(1) != 0);
   }
   display.reset();
