@@ -89,24 +89,21 @@ void PtyProgram::Drain(std::chrono::milliseconds quiet) {
   }
 }
 
-double PtyProgram::CpuSeconds() const {
-  // schedstat's first field is the time on a CPU in nanoseconds: /proc/PID/stat counts whole
-  // 10 ms ticks, too coarse for a program that is nearly always asleep.
-  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+namespace {
+
+// The sum over the process's threads of what `ofTask` reads from /proc/PID/task/TID/.
+template <typename Reading>
+double SumOverThreads(pid_t pid, Reading ofTask) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
   double total = 0;
   if (DIR* dir = ::opendir(tasks.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      if (entry->d_name[0] == '.') continue;
-      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
-      double ns = 0;
-      if (schedstat >> ns) total += ns / 1e9;
-    }
+    while (const dirent* entry = ::readdir(dir))
+      if (entry->d_name[0] != '.') total += ofTask(tasks + entry->d_name + "/");
     ::closedir(dir);
   }
   return total;
 }
 
-namespace {
 // A field of a /proc status file, such as "VmHWM:" or "voluntary_ctxt_switches:".
 long StatusField(const std::string& path, const std::string& name) {
   std::ifstream status(path);
@@ -114,18 +111,23 @@ long StatusField(const std::string& path, const std::string& name) {
     if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size()));
   return 0;
 }
+
 }  // namespace
 
+double PtyProgram::CpuSeconds() const {
+  // schedstat's first field is the time on a CPU in nanoseconds: /proc/PID/stat counts whole
+  // 10 ms ticks, too coarse for a program that is nearly always asleep.
+  return SumOverThreads(pid_, [](const std::string& task) {
+    std::ifstream schedstat(task + "schedstat");
+    double ns = 0;
+    return schedstat >> ns ? ns / 1e9 : 0.0;
+  });
+}
+
 long PtyProgram::VoluntarySwitches() const {
-  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
-  long total = 0;
-  if (DIR* dir = ::opendir(tasks.c_str())) {
-    while (const dirent* entry = ::readdir(dir))
-      if (entry->d_name[0] != '.')
-        total += StatusField(tasks + "/" + entry->d_name + "/status", "voluntary_ctxt_switches:");
-    ::closedir(dir);
-  }
-  return total;
+  return static_cast<long>(SumOverThreads(pid_, [](const std::string& task) {
+    return static_cast<double>(StatusField(task + "status", "voluntary_ctxt_switches:"));
+  }));
 }
 
 long PtyProgram::PeakResidentKb() const { return StatusField("/proc/" + std::to_string(pid_) + "/status", "VmHWM:"); }
