@@ -57,17 +57,8 @@ Rendition AfterIncremental(Rendition from, const CellStyle& to, bool blank) {
   return from;
 }
 
-Rendition AfterReset(const CellStyle& to, bool blank) {
-  Rendition r;
-  r.underline = to.underline;
-  r.background = to.background;
-  if (!blank) {
-    r.bold = to.bold;
-    r.blink = to.blink;
-    r.foreground = to.foreground;
-  }
-  return r;
-}
+// A reset leaves the default rendition, which the parameters then change as from any other.
+Rendition AfterReset(const CellStyle& to, bool blank) { return AfterIncremental(Rendition{}, to, blank); }
 
 }  // namespace
 
