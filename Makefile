@@ -19,8 +19,8 @@ PACKAGES   += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 FUZZ_TARGETS := input_decoder_fuzz console_font_fuzz options_fuzz
 FUZZ_SOURCES_input_decoder_fuzz := src/host/terminal/input_decoder.cpp src/host/terminal/escape_sequences.cpp \
 	src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
-FUZZ_SOURCES_console_font_fuzz := src/host/window/gzip_file.cpp src/host/window/psf_font.cpp \
-	src/host/window/cp437_font.cpp src/host/common/cp437.cpp -lz
+FUZZ_SOURCES_console_font_fuzz := src/host/window/gzip_file.cpp src/host/common/psf_font.cpp \
+	src/host/common/cp437_font.cpp src/host/common/cp437.cpp -lz
 FUZZ_SOURCES_options_fuzz := src/host/common/options.cpp src/host/common/real_machine.cpp
 FUZZ_FLAGS := -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc
 # Seconds for each target.

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "host/window/cp437_font.h"
+#include "host/common/cp437_font.h"
+#include "host/common/psf_font.h"
 #include "host/window/gzip_file.h"
-#include "host/window/psf_font.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckFont(const window::PsfFont& font) {
+void CheckFont(const host::PsfFont& font) {
   Require(font.width > 0 && font.height > 0 && font.glyphCount > 0);
   const auto glyphBytes = static_cast<size_t>(font.height * font.BytesPerRow());
   Require(font.bitmaps.size() == static_cast<size_t>(font.glyphCount) * glyphBytes);
   for (const auto& [codePoint, glyph] : font.glyphOf) Require(glyph >= 0 && glyph < font.glyphCount);
   Require(font.Glyph(font.glyphCount - 1).size() == glyphBytes);
   try {
-    window::Cp437FontFromPsf(font);
-    Require(font.width == 8 && font.height == window::kGlyphHeight);
+    host::Cp437FontFromPsf(font);
+    Require(font.width == 8 && font.height == host::kGlyphHeight);
   } catch (const std::runtime_error&) {
   }
 }
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!inflated) return 0;
   Require(inflated->size() <= window::kLargestFontFile);
   try {
-    CheckFont(window::ParsePsf(*inflated));
+    CheckFont(host::ParsePsf(*inflated));
   } catch (const std::runtime_error&) {
   }
   return 0;

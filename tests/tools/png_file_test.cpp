@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
 
@@ -14,7 +14,7 @@ namespace {
 TEST(PngFile, AFramesPictureComesBackTheSameSizeAndDots) {
   pc::Frame frame = term::testing::VgaFrame();
   term::testing::Put(frame, 0, 0, "Numora \xC4\xC4", 0x1E);
-  const auto image = window::RasterFrame(frame, screenshot::kVgaFont);
+  const auto image = host::RasterFrame(frame, screenshot::kVgaFont);
   const std::string path = ::testing::TempDir() + "numora_png_test.png";
   screenshot::WritePng(image, path);
   const auto back = screenshot::ReadPng(path);
@@ -26,7 +26,7 @@ TEST(PngFile, AFramesPictureComesBackTheSameSizeAndDots) {
 
 TEST(PngFile, FailuresAreReported) {
   EXPECT_THROW(screenshot::ReadPng(::testing::TempDir() + "no-such-picture.png"), std::runtime_error);
-  EXPECT_THROW(screenshot::WritePng(window::Image(1, 1), "/no-such-directory/x.png"), std::runtime_error);
+  EXPECT_THROW(screenshot::WritePng(host::Image(1, 1), "/no-such-directory/x.png"), std::runtime_error);
 }
 
 }  // namespace

@@ -7,15 +7,16 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "host/window/cp437_font.h"
+#include "host/common/cp437_font.h"
+#include "host/common/psf_font.h"
 #include "host/window/gzip_file.h"
-#include "host/window/psf_font.h"
 
 namespace {
 
-void WriteSource(const window::Cp437Font& font, const char* fontPath, std::ofstream& out) {
+void WriteSource(const host::Cp437Font& font, const char* fontPath, std::ofstream& out) {
   out << "// Made from " << fontPath << " by numora_font_embed when the program was built.\n"
-      << "#include \"host/window/built_in_font.h\"\n\nnamespace window {\n\nconst Cp437Font kBuiltInFont = {{\n";
+      << "#include \"host/common/built_in_font.h\"\n\nnamespace host {\n\nconst Cp437Font kBuiltInFont = "
+         "{{\n";
   char hex[8];
   for (size_t code = 0; code < font.size(); ++code) {
     out << "    {{";
@@ -26,7 +27,7 @@ void WriteSource(const window::Cp437Font& font, const char* fontPath, std::ofstr
     std::snprintf(hex, sizeof hex, "%02Xh", static_cast<unsigned>(code));
     out << "}},  // " << hex << "\n";
   }
-  out << "}};\n\n}  // namespace window\n";
+  out << "}};\n\n}  // namespace host\n";
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto bytes = window::ReadMaybeGzippedFile(argv[1]);
-    const auto font = window::Cp437FontFromPsf(window::ParsePsf(bytes));
+    const auto font = host::Cp437FontFromPsf(host::ParsePsf(bytes));
     const std::filesystem::path output = argv[2];
     const std::filesystem::path partial = output.string() + ".partial";
     {

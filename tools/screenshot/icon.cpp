@@ -31,12 +31,12 @@ uint8_t Channel(double value) { return static_cast<uint8_t>(std::clamp(std::lrou
 
 }  // namespace
 
-window::Image Icon(const window::Image& picture, Square square, int side) {
+host::Image Icon(const host::Image& picture, Square square, int side) {
   if (side <= 0 || square.side <= 0 || square.left < 0 || square.top < 0 || square.left + square.side > picture.width ||
       square.top + square.side > picture.height)
     throw std::runtime_error("the icon's square is not inside the picture");
   const auto shares = Shares(square.side, side);
-  window::Image icon(side, side);
+  host::Image icon(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       double r = 0, g = 0, b = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's icon: the logo's first letter on its green panel, cut from the title screen as a
 // VGA shows it, and sized by averaging, so that it is the program's own picture at every size.
-#include "host/window/image.h"
+#include "host/common/image.h"
 
 namespace screenshot {
 
@@ -18,6 +18,6 @@ constexpr Square kIconSquare = {18, 75, 90};
 
 // The square of `picture`, `side` dots a side: each dot the average of the picture's dots under
 // it, weighted by how much of each it covers.
-window::Image Icon(const window::Image& picture, Square square, int side);
+host::Image Icon(const host::Image& picture, Square square, int side);
 
 }  // namespace screenshot

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 #include "icon.h"
 #include "png_file.h"
 #include "screen_shots.h"
@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    window::Image title;
+    host::Image title;
     for (const auto& shot : screenshot::TakeShots())
-      if (shot.name == "title") title = window::RasterFrame(shot.frame, screenshot::kVgaFont);
+      if (shot.name == "title") title = host::RasterFrame(shot.frame, screenshot::kVgaFont);
     for (int i = 2; i < argc; ++i) {
       const int side = std::stoi(argv[i]);
       const std::string size = std::to_string(side) + "x" + std::to_string(side);

@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 #include "png_file.h"
 #include "screen_shots.h"
 #include "vga_font.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(directory);
     for (const auto& shot : screenshot::TakeShots()) {
       const std::filesystem::path path = directory / (shot.name + ".png");
-      screenshot::WritePng(window::RasterFrame(shot.frame, screenshot::kVgaFont), path.string());
+      screenshot::WritePng(host::RasterFrame(shot.frame, screenshot::kVgaFont), path.string());
       std::printf("%s\n", path.c_str());
     }
   } catch (const std::exception& e) {

@@ -13,7 +13,7 @@ namespace {
 
 }  // namespace
 
-void WritePng(const window::Image& image, const std::string& path) {
+void WritePng(const host::Image& image, const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.format = PNG_FORMAT_RGB;
@@ -22,12 +22,12 @@ void WritePng(const window::Image& image, const std::string& path) {
   if (!png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), 0, nullptr)) Fail("write", path, png);
 }
 
-window::Image ReadPng(const std::string& path) {
+host::Image ReadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&png, path.c_str())) Fail("read", path, png);
   png.format = PNG_FORMAT_RGB;
-  window::Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  host::Image image(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) {
     png_image_free(&png);
     Fail("read", path, png);

@@ -2,12 +2,12 @@
 // Pictures as PNG files (8-bit RGB).
 #include <string>
 
-#include "host/window/image.h"
+#include "host/common/image.h"
 
 namespace screenshot {
 
 // Both throw std::runtime_error with libpng's reason when they fail.
-void WritePng(const window::Image& image, const std::string& path);
-window::Image ReadPng(const std::string& path);
+void WritePng(const host::Image& image, const std::string& path);
+host::Image ReadPng(const std::string& path);
 
 }  // namespace screenshot

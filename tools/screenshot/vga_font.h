@@ -1,9 +1,9 @@
 #pragma once
 // The character generator of the display in the pictures: the window's own, built in.
-#include "host/window/built_in_font.h"
+#include "host/common/built_in_font.h"
 
 namespace screenshot {
 
-inline const window::Cp437Font& kVgaFont = window::kBuiltInFont;
+inline const host::Cp437Font& kVgaFont = host::kBuiltInFont;
 
 }  // namespace screenshot

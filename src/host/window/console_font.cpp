@@ -6,12 +6,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "host/common/psf_font.h"
 #include "host/window/gzip_file.h"
-#include "host/window/psf_font.h"
 
 namespace window {
 
-std::optional<Cp437Font> LoadConsoleFont(const std::string& path, std::string& error) {
+std::optional<host::Cp437Font> LoadConsoleFont(const std::string& path, std::string& error) {
   error = "cannot load the font '" + path + "': ";
   const char* hint = path == kDefaultConsoleFont ? " (it comes with the Debian package console-data)" : "";
   if (::access(path.c_str(), R_OK) != 0) {
@@ -19,7 +19,7 @@ std::optional<Cp437Font> LoadConsoleFont(const std::string& path, std::string& e
     return std::nullopt;
   }
   try {
-    return Cp437FontFromPsf(ParsePsf(ReadMaybeGzippedFile(path)));
+    return host::Cp437FontFromPsf(host::ParsePsf(ReadMaybeGzippedFile(path)));
   } catch (const std::exception& e) {
     error += e.what();
     return std::nullopt;

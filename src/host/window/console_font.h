@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/window/cp437_font.h"
+#include "host/common/cp437_font.h"
 
 namespace window {
 
@@ -12,6 +12,6 @@ inline constexpr const char* kDefaultConsoleFont = "/usr/share/consolefonts/defa
 
 // The font at `path` (PSF, gzipped or not) in code page 437 order, or nothing with `error` set
 // to one line saying what is wrong.
-std::optional<Cp437Font> LoadConsoleFont(const std::string& path, std::string& error);
+std::optional<host::Cp437Font> LoadConsoleFont(const std::string& path, std::string& error);
 
 }  // namespace window

@@ -12,7 +12,7 @@ constexpr int kDecorationAllowance = 64;
 int ScaleForDesktop(int width, int height) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return FittingScale(width, height, usable.w, usable.h - kDecorationAllowance);
+  return host::FittingScale(width, height, usable.w, usable.h - kDecorationAllowance);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ WindowDisplay::~WindowDisplay() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-void WindowDisplay::Show(const Image& picture) {
+void WindowDisplay::Show(const host::Image& picture) {
   const int rows = std::min(picture.height, height_), columns = std::min(picture.width, width_);
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
@@ -63,14 +63,14 @@ void WindowDisplay::Show(const Image& picture) {
   Redraw();
 }
 
-Placement WindowDisplay::CurrentPlacement() const {
+host::Placement WindowDisplay::CurrentPlacement() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return PlacePicture(width_, height_, w, h);
+  return host::PlacePicture(width_, height_, w, h);
 }
 
 void WindowDisplay::Redraw() {
-  const Placement p = CurrentPlacement();
+  const host::Placement p = CurrentPlacement();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect to{p.left, p.top, p.width, p.height};
@@ -78,11 +78,11 @@ void WindowDisplay::Redraw() {
   SDL_RenderPresent(renderer_);
 }
 
-Image WindowDisplay::Capture() const {
+host::Image WindowDisplay::Capture() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   std::vector<uint32_t> argb(static_cast<size_t>(w * h));
-  Image image(w, h);
+  host::Image image(w, h);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0) return image;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/window/image.h"
-#include "host/window/screen_geometry.h"
+#include "host/common/image.h"
+#include "host/common/screen_geometry.h"
 
 namespace window {
 
@@ -22,13 +22,13 @@ class WindowDisplay {
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
-  void Show(const Image& picture);
+  void Show(const host::Image& picture);
   void Redraw();
   // Where the picture is, in the drawable pixels that `ToDrawable` gives for window points.
-  Placement CurrentPlacement() const;
+  host::Placement CurrentPlacement() const;
   void ToDrawable(int& x, int& y) const;
   // What the window shows now, all of its drawable pixels.
-  Image Capture() const;
+  host::Image Capture() const;
   uint32_t Id() const { return SDL_GetWindowID(window_); }
 
  private:

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "host/common/frame_raster.h"
 #include "host/common/host_end.h"
-#include "host/window/frame_raster.h"
+#include "host/window/scancode_position.h"
 #include "pc/pc.h"
 
 namespace window {
@@ -26,14 +27,14 @@ uint8_t ButtonBit(uint8_t sdlButton) {
   }
 }
 
-void SetLocksFromDesktop(DesktopKeyboard& keyboard) {
+void SetLocksFromDesktop(host::DesktopKeyboard& keyboard) {
   const SDL_Keymod mod = SDL_GetModState();
   keyboard.SetLocks((mod & KMOD_CAPS) != 0, (mod & KMOD_NUM) != 0, (mod & KMOD_SCROLL) != 0);
 }
 
 }  // namespace
 
-WindowHost::WindowHost(WindowDisplay& display, const Cp437Font& font, bool mouse)
+WindowHost::WindowHost(WindowDisplay& display, const host::Cp437Font& font, bool mouse)
     : display_(display), font_(font), mouse_(mouse) {
   // The PC draws its own pointer in the text; the desktop's arrow over it would be a second one.
   if (mouse_) SDL_ShowCursor(SDL_DISABLE);
@@ -49,10 +50,10 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
   }
   for (;;) {
     const int64_t now = Now();
-    if (ShowsDifferently(blinking_, BlinkPhaseAt(now), shownPhase_)) Draw();
+    if (host::ShowsDifferently(blinking_, host::BlinkPhaseAt(now), shownPhase_)) Draw();
     if (now >= deadline) return;
     int64_t wake = std::min(deadline, now + kLongestWaitUs);
-    if (blinking_.Any()) wake = std::min(wake, NextBlinkChange(now));
+    if (blinking_.Any()) wake = std::min(wake, host::NextBlinkChange(now));
     wake = std::min(wake, KeepSoundUp(now));
     // SDL waits in whole milliseconds; the last part of one is slept to the microsecond.
     if (wake - now < 1000) {
@@ -110,9 +111,9 @@ bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
 }
 
 bool WindowHost::HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key) {
-  const std::optional<pc::BiosKey> bios = key.type == SDL_KEYDOWN
-                                              ? keyboard_.Press(key.keysym.scancode, key.repeat != 0)
-                                              : keyboard_.Release(key.keysym.scancode);
+  const std::optional<pc::BiosKey> bios =
+      key.type == SDL_KEYDOWN ? keyboard_.Press(PositionOfScancode(key.keysym.scancode), key.repeat != 0)
+                              : keyboard_.Release(PositionOfScancode(key.keysym.scancode));
   pc.SetShiftFlags(keyboard_.ShiftFlags());
   if (bios) pc.PushKey(*bios);
   return true;
@@ -121,21 +122,21 @@ bool WindowHost::HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key) {
 void WindowHost::MoveMouse(pc::Pc& pc, int x, int y) {
   if (!frame_) return;
   display_.ToDrawable(x, y);
-  const DriverPoint at = DriverPointAt(display_.CurrentPlacement(), frame_->columns, frame_->rows, x, y);
+  const host::DriverPoint at = host::DriverPointAt(display_.CurrentPlacement(), frame_->columns, frame_->rows, x, y);
   pc.MouseMoveTo(at.x, at.y);
 }
 
 void WindowHost::Present(const pc::Frame& frame) {
   if (frame_ && *frame_ == frame) return;
   frame_ = frame;
-  blinking_ = WhatBlinks(frame);
+  blinking_ = host::WhatBlinks(frame);
   Draw();
 }
 
 void WindowHost::Draw() {
   if (!frame_) return;
-  shownPhase_ = BlinkPhaseAt(Now());
-  display_.Show(RasterFrame(*frame_, font_, shownPhase_));
+  shownPhase_ = host::BlinkPhaseAt(Now());
+  display_.Show(host::RasterFrame(*frame_, font_, shownPhase_));
 }
 
 }  // namespace window

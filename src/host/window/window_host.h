@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host/common/blink_timing.h"
+#include "host/common/cp437_font.h"
+#include "host/common/desktop_keyboard.h"
 #include "host/common/real_host.h"
-#include "host/window/blink_timing.h"
-#include "host/window/cp437_font.h"
-#include "host/window/desktop_keyboard.h"
 #include "host/window/signal_events.h"
 #include "host/window/window_display.h"
 #include "pc/host.h"
@@ -18,7 +18,7 @@ namespace window {
 
 class WindowHost : public host::RealHost {
  public:
-  WindowHost(WindowDisplay& display, const Cp437Font& font, bool mouse);
+  WindowHost(WindowDisplay& display, const host::Cp437Font& font, bool mouse);
 
   void Wait(pc::Pc& pc, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
@@ -31,14 +31,14 @@ class WindowHost : public host::RealHost {
   void Draw();
 
   WindowDisplay& display_;
-  const Cp437Font& font_;
+  const host::Cp437Font& font_;
   bool mouse_;
-  DesktopKeyboard keyboard_;
+  host::DesktopKeyboard keyboard_;
   bool keyboardStarted_ = false;
   uint8_t buttons_ = 0;
   std::optional<pc::Frame> frame_;
-  Blinking blinking_;
-  BlinkPhase shownPhase_;
+  host::Blinking blinking_;
+  host::BlinkPhase shownPhase_;
   SignalEvents signals_;
 };
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "host/common/built_in_font.h"
 #include "host/common/complain.h"
 #include "host/common/environment.h"
+#include "host/common/frame_raster.h"
 #include "host/common/quiet_stderr.h"
 #include "host/common/real_run.h"
 #include "host/common/signals.h"
-#include "host/window/built_in_font.h"
 #include "host/window/console_font.h"
-#include "host/window/frame_raster.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"
 
@@ -43,8 +43,8 @@ bool StartVideo(std::string& error) {
 
 int WindowMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
   std::string error;
-  const std::optional<Cp437Font> font =
-      options.fontPath.empty() ? std::optional(kBuiltInFont) : LoadConsoleFont(options.fontPath, error);
+  const std::optional<host::Cp437Font> font =
+      options.fontPath.empty() ? std::optional(host::kBuiltInFont) : LoadConsoleFont(options.fontPath, error);
   if (!font) return host::Complain(error);
   sound::Speakers speakers;
   if (!options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
@@ -54,8 +54,8 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   host::Signals::Install({}, nullptr);
   if (!StartVideo(error)) return host::Complain("cannot open a window: " + error);
-  std::unique_ptr<WindowDisplay> display =
-      WindowDisplay::Open(pc::kTextColumns * kCellWidth, machineConfig.rows * kCellHeight, options.scale, error);
+  std::unique_ptr<WindowDisplay> display = WindowDisplay::Open(
+      pc::kTextColumns * host::kCellWidth, machineConfig.rows * host::kCellHeight, options.scale, error);
   if (!display) {
     SDL_Quit();
     return host::Complain("cannot open a window: " + error);

@@ -18,18 +18,18 @@
 #include <utility>
 #include <vector>
 
-#include "host/window/cp437_font.h"
-#include "host/window/frame_raster.h"
+#include "host/common/cp437_font.h"
+#include "host/common/frame_raster.h"
+#include "host/common/psf_font.h"
 #include "host/window/gzip_file.h"
-#include "host/window/psf_font.h"
 #include "png_file.h"
 #include "screen_shots.h"
 #include "xwd_image.h"
 
 namespace {
 
-constexpr int kWidth = 80 * window::kCellWidth, kHeight = 25 * window::kCellHeight;
-constexpr long kCellPixels = window::kCellWidth * window::kCellHeight;
+constexpr int kWidth = 80 * host::kCellWidth, kHeight = 25 * host::kCellHeight;
+constexpr long kCellPixels = host::kCellWidth * host::kCellHeight;
 constexpr uint32_t kNoon = 12 * 3600 * 1000;
 // The window host reads the clock for its seed a little after it starts.
 constexpr uint32_t kLatestSeedReadMs = 200, kSeedStepMs = 10;
@@ -112,8 +112,8 @@ int Where(const Options& o) {
     return 1;
   }
   const int column = static_cast<int>(at) % frame.columns, row = static_cast<int>(at) / frame.columns;
-  const int x = column * window::kCellWidth + static_cast<int>(o.path.size()) * window::kCellWidth / 2;
-  const int y = row * window::kCellHeight + window::kCellHeight / 2;
+  const int x = column * host::kCellWidth + static_cast<int>(o.path.size()) * host::kCellWidth / 2;
+  const int y = row * host::kCellHeight + host::kCellHeight / 2;
   std::printf("%d %d\n", x * o.scale.value_or(1), y * o.scale.value_or(1));
   return 0;
 }
@@ -126,7 +126,7 @@ struct Difference {
 
 // The capture against the picture scaled `scale` times, pixel by pixel; given up once more than
 // `giveUpAfter` pixels differ.
-Difference Compare(const window::Image& actual, const window::Image& expected, int scale, long giveUpAfter) {
+Difference Compare(const host::Image& actual, const host::Image& expected, int scale, long giveUpAfter) {
   Difference d;
   std::vector<bool> cellDiffers(80 * 25);
   for (int y = 0; y < actual.height; ++y) {
@@ -136,7 +136,7 @@ Difference Compare(const window::Image& actual, const window::Image& expected, i
       const uint8_t* want = drawn + (x / scale) * 3;
       if (seen[0] == want[0] && seen[1] == want[1] && seen[2] == want[2]) continue;
       if (++d.pixels > giveUpAfter) return d;
-      const int column = x / (window::kCellWidth * scale), row = y / (window::kCellHeight * scale);
+      const int column = x / (host::kCellWidth * scale), row = y / (host::kCellHeight * scale);
       if (d.firstColumn < 0) d.firstColumn = column, d.firstRow = row;
       const size_t cell = static_cast<size_t>(row * 80 + column);
       if (!cellDiffers[cell]) cellDiffers[cell] = true, ++d.cells;
@@ -145,8 +145,8 @@ Difference Compare(const window::Image& actual, const window::Image& expected, i
   return d;
 }
 
-window::Image ScaleUp(const window::Image& image, int scale) {
-  window::Image big(image.width * scale, image.height * scale);
+host::Image ScaleUp(const host::Image& image, int scale) {
+  host::Image big(image.width * scale, image.height * scale);
   for (int y = 0; y < big.height; ++y)
     for (int x = 0; x < big.width; ++x) big.Set(x, y, image.At(x / scale, y / scale));
   return big;
@@ -160,7 +160,7 @@ std::string Beside(const std::string& path, const char* suffix) {
 
 int Check(const Options& o) {
   const window_check::XwdImage dump = window_check::ReadXwd(o.path);
-  const window::Image& actual = dump.image;
+  const host::Image& actual = dump.image;
   const std::string actualPng = Beside(o.path, ".actual.png");
   if (actual.width % kWidth != 0 || actual.height % kHeight != 0 || actual.width / kWidth != actual.height / kHeight ||
       actual.width == 0 || (o.scale && actual.width != kWidth * *o.scale)) {
@@ -170,11 +170,11 @@ int Check(const Options& o) {
     return 1;
   }
   const int scale = actual.width / kWidth;
-  const window::Cp437Font font = window::Cp437FontFromPsf(window::ParsePsf(window::ReadMaybeGzippedFile(o.font)));
+  const host::Cp437Font font = host::Cp437FontFromPsf(host::ParsePsf(window::ReadMaybeGzippedFile(o.font)));
 
   std::vector<pc::Frame> tried;
   std::optional<Difference> best;
-  window::Image bestExpected;
+  host::Image bestExpected;
   // Whether one of these looks of the screen is on the dump, in either phase of the blink.
   auto matches = [&](const std::vector<pc::Frame>& looks) {
     for (const pc::Frame& frame : looks) {
@@ -182,10 +182,10 @@ int Check(const Options& o) {
       for (const auto& t : tried) seen = seen || t == frame;
       if (seen) continue;
       tried.push_back(frame);
-      std::vector<window::Image> drawn;
+      std::vector<host::Image> drawn;
       for (const bool text : {true, false}) {
         for (const bool cursor : {true, false}) {
-          window::Image expected = window::RasterFrame(frame, font, {text, cursor});
+          host::Image expected = host::RasterFrame(frame, font, {text, cursor});
           bool same = false;
           for (const auto& other : drawn) same = same || other.rgb == expected.rgb;
           if (same) continue;  // nothing blinks on it

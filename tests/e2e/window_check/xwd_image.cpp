@@ -108,7 +108,7 @@ XwdImage ReadXwd(const std::string& path) {
 
   const bool lsbFirst = f[kByteOrder] == kLsbFirst;
   const size_t pixelBytes = bpp / 8;
-  result.image = window::Image(static_cast<int>(width), static_cast<int>(height));
+  result.image = host::Image(static_cast<int>(width), static_cast<int>(height));
   for (uint32_t y = 0; y < height; ++y) {
     for (uint32_t x = 0; x < width; ++x) {
       const uint8_t* p = &bytes[pixelsAt + size_t{y} * stride + x * pixelBytes];

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/common/psf_font.h"
 #include "host/window/gzip_file.h"
-#include "host/window/psf_font.h"
 #include "vga_font.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST(ConsoleFont, EveryInstalledConsoleFontIsReadWithinTheCaps) {
     const std::string name = entry->d_name;
     if (name.find(".psf") == std::string::npos) continue;
     SCOPED_TRACE(name);
-    EXPECT_NO_THROW(window::ParsePsf(window::ReadMaybeGzippedFile(dir + name)));
+    EXPECT_NO_THROW(host::ParsePsf(window::ReadMaybeGzippedFile(dir + name)));
     ++fonts;
   }
   ::closedir(listing);

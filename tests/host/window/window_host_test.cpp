@@ -5,9 +5,9 @@
 #include <csignal>
 #include <memory>
 
+#include "host/common/frame_raster.h"
 #include "host/common/host_end.h"
 #include "host/common/signals.h"
-#include "host/window/frame_raster.h"
 #include "pc/bios_keys.h"
 #include "pc/pc.h"
 #include "support/vga_frame.h"
@@ -79,8 +79,8 @@ TEST_F(WindowHostTest, TheWindowShowsExactlyTheVgaPictureOfEachFrame) {
   term::testing::Put(frame, 0, 0, "Numora \xC9\xCD\xBB", 0x1E);
   term::testing::Put(frame, 79, 24, "\xDB", 0x4F);
   host->Present(frame);
-  window::Image shown = display->Capture();
-  window::Image expected = window::RasterFrame(frame, screenshot::kVgaFont);
+  host::Image shown = display->Capture();
+  host::Image expected = host::RasterFrame(frame, screenshot::kVgaFont);
   ASSERT_EQ(shown.width, 720);
   ASSERT_EQ(shown.height, 400);
   EXPECT_TRUE(shown.rgb == expected.rgb);
@@ -89,7 +89,7 @@ TEST_F(WindowHostTest, TheWindowShowsExactlyTheVgaPictureOfEachFrame) {
   host->Present(frame);
   shown = display->Capture();
   EXPECT_EQ(shown.At(4, 15), (host::Rgb{0, 0, host::ScaleDacValue(20)}));
-  EXPECT_TRUE(shown.rgb == window::RasterFrame(frame, screenshot::kVgaFont).rgb);
+  EXPECT_TRUE(shown.rgb == host::RasterFrame(frame, screenshot::kVgaFont).rgb);
 }
 
 TEST_F(WindowHostTest, KeysGoIntoTheBiosBufferAndTheShiftFlagsFollowTheModifiers) {

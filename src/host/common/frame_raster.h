@@ -2,11 +2,11 @@
 // A frame as a VGA puts it on the monitor in text mode: 9x16 dots a character, colours through
 // the attribute palette and the DAC, the cursor as its scan lines, blinking text and the cursor
 // in the phase given.
-#include "host/window/cp437_font.h"
-#include "host/window/image.h"
+#include "host/common/cp437_font.h"
+#include "host/common/image.h"
 #include "pc/frame.h"
 
-namespace window {
+namespace host {
 
 constexpr int kCellWidth = 9;
 constexpr int kCellHeight = kGlyphHeight;
@@ -24,4 +24,4 @@ struct BlinkPhase {
 // Frames with fewer than 16 scan lines a cell (43 and 50 rows) are still drawn 16 lines high.
 Image RasterFrame(const pc::Frame& frame, const Cp437Font& font, BlinkPhase phase = {});
 
-}  // namespace window
+}  // namespace host

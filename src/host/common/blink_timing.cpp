@@ -1,10 +1,10 @@
-#include "host/window/blink_timing.h"
+#include "host/common/blink_timing.h"
 
 #include <cmath>
 
 #include "host/common/terminal_colours.h"
 
-namespace window {
+namespace host {
 namespace {
 
 constexpr double kFramesPerSecond = 70.086;  // 720x400 at 28.322 MHz
@@ -38,7 +38,7 @@ Blinking WhatBlinks(const pc::Frame& frame) {
   if (!frame.blinkEnabled) return b;
   for (int row = 0; row < frame.rows && !b.text; ++row)
     for (int column = 0; column < frame.columns && !b.text; ++column)
-      b.text = host::LookOfAttribute(frame, frame.Attr(column, row)).blink;
+      b.text = LookOfAttribute(frame, frame.Attr(column, row)).blink;
   return b;
 }
 
@@ -46,4 +46,4 @@ bool ShowsDifferently(const Blinking& blinking, BlinkPhase a, BlinkPhase b) {
   return (blinking.text && a.text != b.text) || (blinking.cursor && a.cursor != b.cursor);
 }
 
-}  // namespace window
+}  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 // Where the VGA picture sits in the window: scaled by a whole factor, centred on black, and which
 // cell a point of the window is over, as the mouse driver counts it.
-namespace window {
+namespace host {
 
 struct Placement {
   int scale = 1;
@@ -26,4 +26,4 @@ struct DriverPoint {
 };
 DriverPoint DriverPointAt(const Placement& placement, int columns, int rows, int x, int y);
 
-}  // namespace window
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "host/window/cp437_font.h"
+#include "host/common/cp437_font.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "host/common/cp437.h"
 
-namespace window {
+namespace host {
 
 Cp437Font Cp437FontFromPsf(const PsfFont& font) {
   if (font.width != 8 || font.height != kGlyphHeight || font.glyphCount < 256)
@@ -26,4 +26,4 @@ Cp437Font Cp437FontFromPsf(const PsfFont& font) {
   return glyphs;
 }
 
-}  // namespace window
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -7,24 +7,24 @@
 
 namespace {
 
+using host::kCellHeight;
+using host::kCellWidth;
+using host::RasterFrame;
 using host::Rgb;
 using term::testing::Put;
 using term::testing::VgaFrame;
-using window::kCellHeight;
-using window::kCellWidth;
-using window::RasterFrame;
 
 constexpr host::Rgb kBlack{0, 0, 0}, kGrey{170, 170, 170}, kBlue{0, 0, 170}, kYellow{255, 255, 85};
 constexpr host::Rgb kLightBlue{85, 85, 255};
 
 // Every dot of every glyph lit, so that only the ninth column can differ.
-window::Cp437Font SolidFont() {
-  window::Cp437Font font;
+host::Cp437Font SolidFont() {
+  host::Cp437Font font;
   for (auto& glyph : font) glyph.fill(0xFF);
   return font;
 }
 
-host::Rgb Dot(const window::Image& image, int column, int row, int x, int y) {
+host::Rgb Dot(const host::Image& image, int column, int row, int x, int y) {
   return image.At(column * kCellWidth + x, row * kCellHeight + y);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The PC's keyboard as the BIOS sees it, fed with the desktop's key presses and releases by
 // position (a US layout): the shift flags at 0040:0017 and the keys for the BIOS buffer.
-#include <SDL_scancode.h>
+#include "host/common/key_position.h"
 
 #include <cstdint>
 #include <optional>
 
 #include "pc/frame.h"
 
-namespace window {
+namespace host {
 
 class DesktopKeyboard {
  public:
@@ -16,16 +16,16 @@ class DesktopKeyboard {
   void SetLocks(bool capsLock, bool numLock, bool scrollLock);
   // A key went down; `repeat` when it is the desktop's auto-repeat. The key for the BIOS
   // buffer, if it gives one (Ctrl+Break gives code 0000h).
-  std::optional<pc::BiosKey> Press(SDL_Scancode key, bool repeat);
+  std::optional<pc::BiosKey> Press(KeyPosition key, bool repeat);
   // A key went up; letting go of Alt after Alt and keypad digits gives the character typed.
-  std::optional<pc::BiosKey> Release(SDL_Scancode key);
+  std::optional<pc::BiosKey> Release(KeyPosition key);
   // The window lost focus: every held key counts as let go, giving nothing.
   void ReleaseAll();
   uint8_t ShiftFlags() const;  // the byte at 0040:0017 as it stands
 
  private:
   // Records a Shift, Ctrl or Alt going down or up; false for any other key.
-  bool Hold(SDL_Scancode key, bool down);
+  bool Hold(KeyPosition key, bool down);
   bool AltHeld() const { return leftAlt_ || rightAlt_; }
 
   bool leftShift_ = false;
@@ -39,4 +39,4 @@ class DesktopKeyboard {
   std::optional<uint8_t> altEntry_;
 };
 
-}  // namespace window
+}  // namespace host

@@ -1,10 +1,10 @@
-#include "host/window/screen_geometry.h"
+#include "host/common/screen_geometry.h"
 
 #include <algorithm>
 
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 
-namespace window {
+namespace host {
 
 int FittingScale(int pictureWidth, int pictureHeight, int roomWidth, int roomHeight) {
   if (pictureWidth <= 0 || pictureHeight <= 0) return 1;
@@ -31,4 +31,4 @@ DriverPoint DriverPointAt(const Placement& placement, int columns, int rows, int
   return {cell(x - placement.left, cellWidth, columns) * 8, cell(y - placement.top, cellHeight, rows) * 8};
 }
 
-}  // namespace window
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "host/window/blink_timing.h"
+#include "host/common/blink_timing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,17 @@
 
 namespace {
 
-using window::BlinkPhaseAt;
-using window::NextBlinkChange;
+using host::BlinkPhaseAt;
+using host::NextBlinkChange;
 
 // At 70.086 frames a second the cursor shows for 8 frames (114.1 ms) and blinking text for 16.
 TEST(BlinkTiming, TheCursorChangesEveryEightFramesAndTextEverySixteen) {
-  EXPECT_EQ(BlinkPhaseAt(0), (window::BlinkPhase{true, true}));
-  EXPECT_EQ(BlinkPhaseAt(114'000), (window::BlinkPhase{true, true}));
-  EXPECT_EQ(BlinkPhaseAt(114'200), (window::BlinkPhase{true, false}));
-  EXPECT_EQ(BlinkPhaseAt(228'400), (window::BlinkPhase{false, true}));
-  EXPECT_EQ(BlinkPhaseAt(342'500), (window::BlinkPhase{false, false}));
-  EXPECT_EQ(BlinkPhaseAt(456'700), (window::BlinkPhase{true, true}));
+  EXPECT_EQ(BlinkPhaseAt(0), (host::BlinkPhase{true, true}));
+  EXPECT_EQ(BlinkPhaseAt(114'000), (host::BlinkPhase{true, true}));
+  EXPECT_EQ(BlinkPhaseAt(114'200), (host::BlinkPhase{true, false}));
+  EXPECT_EQ(BlinkPhaseAt(228'400), (host::BlinkPhase{false, true}));
+  EXPECT_EQ(BlinkPhaseAt(342'500), (host::BlinkPhase{false, false}));
+  EXPECT_EQ(BlinkPhaseAt(456'700), (host::BlinkPhase{true, true}));
 
   // Each change is found, and lands where the phase really is the new one.
   int64_t t = 0;
@@ -31,19 +31,19 @@ TEST(BlinkTiming, TheCursorChangesEveryEightFramesAndTextEverySixteen) {
 
 TEST(BlinkTiming, OnlyBlinkingAttributesAndAVisibleCursorBlink) {
   pc::Frame frame = term::testing::VgaFrame();
-  EXPECT_FALSE(window::WhatBlinks(frame).Any());
+  EXPECT_FALSE(host::WhatBlinks(frame).Any());
   term::testing::Put(frame, 5, 5, "x", 0x8E);
-  EXPECT_TRUE(window::WhatBlinks(frame).text);
+  EXPECT_TRUE(host::WhatBlinks(frame).text);
   frame.blinkEnabled = false;  // bit 7 is a bright background then
-  EXPECT_FALSE(window::WhatBlinks(frame).text);
+  EXPECT_FALSE(host::WhatBlinks(frame).text);
   frame.cursor = {.column = 1, .row = 1, .start = 13, .end = 14, .hidden = false};
-  EXPECT_TRUE(window::WhatBlinks(frame).cursor);
+  EXPECT_TRUE(host::WhatBlinks(frame).cursor);
   frame.cursor.start = 15;  // below its end line: no cursor shows
-  EXPECT_FALSE(window::WhatBlinks(frame).cursor);
+  EXPECT_FALSE(host::WhatBlinks(frame).cursor);
 
-  const window::Blinking cursorOnly{.text = false, .cursor = true};
-  EXPECT_FALSE(window::ShowsDifferently(cursorOnly, {true, true}, {false, true}));
-  EXPECT_TRUE(window::ShowsDifferently(cursorOnly, {true, true}, {true, false}));
+  const host::Blinking cursorOnly{.text = false, .cursor = true};
+  EXPECT_FALSE(host::ShowsDifferently(cursorOnly, {true, true}, {false, true}));
+  EXPECT_TRUE(host::ShowsDifferently(cursorOnly, {true, true}, {true, false}));
 }
 
 }  // namespace

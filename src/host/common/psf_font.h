@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace window {
+namespace host {
 
 struct PsfFont {
   int width = 8;
@@ -23,4 +23,4 @@ struct PsfFont {
 // Throws std::runtime_error when the bytes are not a whole PSF font.
 PsfFont ParsePsf(std::span<const uint8_t> bytes);
 
-}  // namespace window
+}  // namespace host

@@ -3,10 +3,10 @@
 // hides for 8, blinking text for 16 and 16.
 #include <cstdint>
 
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 #include "pc/frame.h"
 
-namespace window {
+namespace host {
 
 BlinkPhase BlinkPhaseAt(int64_t microseconds);
 
@@ -24,4 +24,4 @@ Blinking WhatBlinks(const pc::Frame& frame);
 // Whether a frame with this blinking looks different in the two phases.
 bool ShowsDifferently(const Blinking& blinking, BlinkPhase a, BlinkPhase b);
 
-}  // namespace window
+}  // namespace host

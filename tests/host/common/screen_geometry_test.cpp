@@ -1,12 +1,12 @@
-#include "host/window/screen_geometry.h"
+#include "host/common/screen_geometry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using window::DriverPoint;
-using window::DriverPointAt;
-using window::PlacePicture;
+using host::DriverPoint;
+using host::DriverPointAt;
+using host::PlacePicture;
 
 TEST(ScreenGeometry, ThePictureTakesTheLargestWholeFactorThatFitsCentredOnBlack) {
   struct Case {

@@ -1,8 +1,8 @@
-#include "host/window/frame_raster.h"
+#include "host/common/frame_raster.h"
 
 #include <algorithm>
 
-namespace window {
+namespace host {
 namespace {
 
 // Where the monochrome adapter's underline (attribute 01h and its kin) is drawn.
@@ -17,7 +17,7 @@ unsigned Dots(const Cp437Font& font, uint8_t code, bool underline, int line) {
 }
 
 void DrawCell(Image& image, const pc::Frame& frame, const Cp437Font& font, int column, int row, bool blinkOn) {
-  const host::CellLook look = host::LookOfAttribute(frame, frame.Attr(column, row));
+  const host::CellLook look = LookOfAttribute(frame, frame.Attr(column, row));
   const uint8_t code = frame.Char(column, row);
   const bool hidden = look.blink && !blinkOn;  // the blink's off half shows the background only
   for (int line = 0; line < kCellHeight; ++line) {
@@ -35,7 +35,7 @@ void DrawCursor(Image& image, const pc::Frame& frame) {
   const pc::CursorState& cursor = frame.cursor;
   if (cursor.hidden || cursor.column >= frame.columns || cursor.row >= frame.rows) return;
   const int last = std::min<int>(cursor.end, kCellHeight - 1);
-  const host::Rgb colour = host::LookOfAttribute(frame, frame.Attr(cursor.column, cursor.row)).foreground;
+  const Rgb colour = LookOfAttribute(frame, frame.Attr(cursor.column, cursor.row)).foreground;
   const int left = cursor.column * kCellWidth, top = cursor.row * kCellHeight;
   for (int line = cursor.start; line <= last; ++line)
     for (int x = 0; x < kCellWidth; ++x) image.Set(left + x, top + line, colour);
@@ -51,4 +51,4 @@ Image RasterFrame(const pc::Frame& frame, const Cp437Font& font, BlinkPhase phas
   return image;
 }
 
-}  // namespace window
+}  // namespace host

@@ -5,7 +5,7 @@
 
 #include "host/common/terminal_colours.h"
 
-namespace window {
+namespace host {
 
 struct Image {
   int width = 0;
@@ -15,11 +15,11 @@ struct Image {
   Image() = default;
   Image(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w * h * 3)) {}
 
-  host::Rgb At(int x, int y) const {
+  Rgb At(int x, int y) const {
     const size_t i = static_cast<size_t>((y * width + x) * 3);
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
-  void Set(int x, int y, host::Rgb c) {
+  void Set(int x, int y, Rgb c) {
     const size_t i = static_cast<size_t>((y * width + x) * 3);
     rgb[i] = c.r;
     rgb[i + 1] = c.g;
@@ -27,4 +27,4 @@ struct Image {
   }
 };
 
-}  // namespace window
+}  // namespace host

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "host/window/psf_font.h"
+#include "host/common/psf_font.h"
 
-namespace window {
+namespace host {
 
 constexpr int kGlyphHeight = 16;
 using GlyphRows = std::array<uint8_t, kGlyphHeight>;  // bit 7 is the leftmost dot
@@ -17,4 +17,4 @@ using Cp437Font = std::array<GlyphRows, 256>;
 // 8x16 or lacks a glyph.
 Cp437Font Cp437FontFromPsf(const PsfFont& font);
 
-}  // namespace window
+}  // namespace host

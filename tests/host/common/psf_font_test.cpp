@@ -1,4 +1,4 @@
-#include "host/window/psf_font.h"
+#include "host/common/psf_font.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "host/common/cp437.h"
-#include "host/window/cp437_font.h"
+#include "host/common/cp437_font.h"
 #include "vga_font.h"
 
 namespace {
 
-using window::Cp437FontFromPsf;
-using window::GlyphRows;
-using window::ParsePsf;
+using host::Cp437FontFromPsf;
+using host::GlyphRows;
+using host::ParsePsf;
 
 // Glyphs stored in reverse code page order, so that only the Unicode table can put them right.
 constexpr int StoredAt(int code) { return 255 - code; }

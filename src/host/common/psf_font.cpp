@@ -1,10 +1,10 @@
-#include "host/window/psf_font.h"
+#include "host/common/psf_font.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-namespace window {
+namespace host {
 namespace {
 
 constexpr uint8_t kPsf1Magic[] = {0x36, 0x04};
@@ -118,4 +118,4 @@ PsfFont ParsePsf(std::span<const uint8_t> bytes) {
   Fail("no PSF magic number");
 }
 
-}  // namespace window
+}  // namespace host
