@@ -245,6 +245,12 @@ int64_t Pc::MeantTime() {
   return continues ? timelineEnd_ : now;
 }
 
+int64_t Pc::SpeakerChangeTime() {
+  timelineEnd_ = MeantTime();
+  timelineIntact_ = true;
+  return timelineEnd_;
+}
+
 void Pc::Delay(uint32_t milliseconds) {
   clockBackoff_.Activity();
   const int64_t deadline = MeantTime() + static_cast<int64_t>(milliseconds) * 1000;
@@ -262,12 +268,12 @@ void Pc::Sound(uint32_t hertz) {
     return;
   }
   const int64_t divisor = std::clamp<int64_t>(kTimerHz / hertz, 1, 65535);
-  host_.Speaker(MeantTime(), static_cast<double>(kTimerHz) / static_cast<double>(divisor));
+  host_.Speaker(SpeakerChangeTime(), static_cast<double>(kTimerHz) / static_cast<double>(divisor));
 }
 
 void Pc::NoSound() {
   clockBackoff_.Activity();
-  host_.Speaker(MeantTime(), 0.0);
+  host_.Speaker(SpeakerChangeTime(), 0.0);
 }
 
 bool Pc::PushKey(BiosKey key) {

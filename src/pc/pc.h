@@ -92,6 +92,9 @@ class Pc {
   // Now, on the delays' timeline while it holds: where the last delay ended, however late the
   // host woke from it, so that what follows a delay is stamped where the program meant it.
   int64_t MeantTime();
+  // A speaker change is a point on that timeline too: the delay that gives a note its length runs
+  // from the change, however long the host took to sound it.
+  int64_t SpeakerChangeTime();
   // Idle detection: `news` false means the poll found nothing new.
   void NotePoll(bool news, PollKind kind);
   uint64_t ScreenHash() const;

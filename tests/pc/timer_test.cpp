@@ -134,9 +134,13 @@ class LateHost : public pc::Host {
   int64_t Now() override { return now_; }
   void Wait(pc::Pc& /*pc*/, int64_t deadline) override { now_ = std::max(now_, deadline) + 700; }
   void Present(const pc::Frame& /*frame*/) override {}
-  void Speaker(int64_t at, double hertz) override { speaker.push_back({at, hertz}); }
+  void Speaker(int64_t at, double hertz) override {
+    speaker.push_back({at, hertz});
+    now_ += speakerCost;
+  }
 
   std::vector<headless::SpeakerEvent> speaker;
+  int64_t speakerCost = 0;  // how long the host takes to sound a change, in microseconds
 
  private:
   int64_t now_ = 0;
@@ -154,6 +158,22 @@ TEST(Speaker, TonesAreStampedOnTheDelaysTimelineHoweverLateTheHostWakes) {
   pc.NoSound();
   ASSERT_EQ(host.speaker.size(), 5u);
   for (size_t i = 0; i < host.speaker.size(); ++i) EXPECT_EQ(host.speaker[i].at, static_cast<int64_t>(i) * 12'000) << i;
+}
+
+// A host slow to sound a change (a page compiling its code as it first runs it) must not
+// lengthen the note: the delay that gives the note its length runs from the change.
+TEST(Speaker, ADelayAfterAToneRunsFromTheToneHoweverLongTheHostTookToSoundIt) {
+  LateHost host;
+  host.speakerCost = 5'000;
+  pc::Pc pc({}, host);
+  pc.Sound(440);
+  pc.Delay(12);
+  pc.Sound(880);
+  pc.Delay(12);
+  pc.NoSound();
+  ASSERT_EQ(host.speaker.size(), 3u);
+  EXPECT_EQ(host.speaker[1].at - host.speaker[0].at, 12'000);
+  EXPECT_EQ(host.speaker[2].at - host.speaker[1].at, 12'000);
 }
 
 }  // namespace
