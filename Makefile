@@ -125,3 +125,21 @@ e2e-emulators: deps
 	@[ -d tests/e2e/xterm_headless/node_modules/@xterm/headless ] || \
 	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund >/dev/null) || \
 	  echo "xterm.js is not installed: the terminal matrix skips it"
+
+# The page (build-web/site/): the program as WebAssembly with emscripten, over the native build's
+# generated song and font. Its JavaScript optimizer finds acorn through NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_PACKAGES := emscripten node-acorn
+SERVE_PORT ?= 8000
+export NODE_PATH := /usr/share/nodejs
+.PHONY: web serve
+web: build
+	@./tools/install-deps $(WEB_PACKAGES)
+	@emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMORA_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The page: $(WEB_BUILD)/site/ (make serve, or any static web server)"
+
+# make serve [SERVE_PORT=8000]: the page on this machine only.
+serve: web
+	@echo "Numora Lite in a browser: http://127.0.0.1:$(SERVE_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(SERVE_PORT)

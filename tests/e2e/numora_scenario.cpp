@@ -3,10 +3,15 @@
 //   numora_scenario screens          NAME|TEXT|ROW|COLUMN, a line per screen
 //   numora_scenario text SCREEN      the text that tells the screen
 //   numora_scenario steps VARIANT    NAME|COMPARED|SCREEN|TEXT|ROW|COLUMN|GONE TEXT|INPUTS, a line per step
+//   numora_scenario tones N          the speaker's first N changes of a run left alone: "MICROSECONDS HERTZ"
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "app/main_sequence.h"
+#include "host/headless/session.h"
 #include "host/headless/whole_run.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +25,16 @@ int main(int argc, char** argv) {
       std::cout << headless::Mark(argv[2]).text << '\n';
       return 0;
     }
+    if (command == "tones" && argc == 3) {
+      const size_t count = std::strtoul(argv[2], nullptr, 10);
+      headless::Session session;
+      session.host.SetSettleTime(static_cast<int64_t>(count) * 12 + 1000);  // the tune's notes are 12 ms
+      session.Run(RunNumora);
+      const auto& events = session.host.SpeakerEvents();
+      for (size_t i = 0; i < count && i < events.size(); ++i)
+        std::printf("%lld %.9f\n", static_cast<long long>(events[i].at), events[i].hertz);
+      return 0;
+    }
     if (command == "steps" && argc == 3) {
       headless::WriteSteps(std::cout, argv[2]);
       return 0;
@@ -28,6 +43,6 @@ int main(int argc, char** argv) {
     std::cerr << "numora_scenario: " << e.what() << '\n';
     return 2;
   }
-  std::cerr << "usage: numora_scenario screens | text SCREEN | steps VARIANT\n";
+  std::cerr << "usage: numora_scenario screens | text SCREEN | steps VARIANT | tones N\n";
   return 2;
 }

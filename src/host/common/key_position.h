@@ -114,6 +114,10 @@ enum class KeyPosition : uint16_t {
   kRightAlt = 230,
 };
 
+// The key `steps` places after `first` in a run of the table, and back.
+constexpr KeyPosition operator+(KeyPosition first, int steps) {
+  return static_cast<KeyPosition>(static_cast<int>(first) + steps);
+}
 // How many places `key` is after `first` in a run of the table (kC is kA + 2).
 constexpr int operator-(KeyPosition key, KeyPosition first) { return static_cast<int>(key) - static_cast<int>(first); }
 

@@ -1,8 +1,9 @@
-// numora_window_check: whether a dump of the window host's window shows a screen of the scripted
-// keyboard run, as the VGA picture of the headless PC draws it, scaled up whole. A screen is its
-// shot, or another of its frames at the same brightness.
+// numora_window_check: whether a dump of the window host's window (or a PNG of the web page's canvas) shows a screen of
+// the scripted keyboard run, as the VGA picture of the headless PC draws it, scaled up whole. A screen is its shot, or
+// another of its frames at the same brightness.
 //
-//   numora_window_check --shot NAME [--scale N] [--time-of-day HH:MM:SS] [--allow-cells K] [--font FILE] DUMP.xwd
+//   numora_window_check --shot NAME [--scale N] [--time-of-day HH:MM:SS] [--allow-cells K] [--font FILE]
+//   DUMP.xwd|CANVAS.png
 //     0 when it matches (at most K cells differing, for a mouse pointer); else 1, with what differs
 //     and DUMP.actual.png, DUMP.expected.png beside it. The scale is the dump's, and N when given.
 //   numora_window_check --where NAME [--scale N] TEXT
@@ -46,7 +47,7 @@ struct Options {
       stderr,
       "numora_window_check: %s\n"
       "usage: numora_window_check --shot NAME [--scale N] [--time-of-day HH:MM:SS] [--allow-cells K] [--font FILE]\n"
-      "                           DUMP.xwd\n"
+      "                           DUMP.xwd|CANVAS.png\n"
       "       numora_window_check --where NAME [--scale N] TEXT\n",
       why.c_str());
   std::exit(2);
@@ -159,7 +160,9 @@ std::string Beside(const std::string& path, const char* suffix) {
 }
 
 int Check(const Options& o) {
-  const window_check::XwdImage dump = window_check::ReadXwd(o.path);
+  const window_check::XwdImage dump = o.path.ends_with(".png")
+                                          ? window_check::XwdImage{"canvas", screenshot::ReadPng(o.path)}
+                                          : window_check::ReadXwd(o.path);
   const host::Image& actual = dump.image;
   const std::string actualPng = Beside(o.path, ".actual.png");
   if (actual.width % kWidth != 0 || actual.height % kHeight != 0 || actual.width / kWidth != actual.height / kHeight ||

@@ -1,0 +1,56 @@
+# The program in a web page (make web), built with emscripten: the PC, the system and the web
+# host as WebAssembly, and the page around it, in site/. The song and the font are generated
+# sources of the native build, which make web builds first.
+set(NUMORA_NATIVE_BUILD "" CACHE PATH "The native build whose generated song and font the page takes")
+if(NOT EXISTS ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp OR
+   NOT EXISTS ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp)
+  message(FATAL_ERROR "Build the program natively first (make build) and give its folder as NUMORA_NATIVE_BUILD")
+endif()
+
+# Exceptions end the program (its end and fatal errors are thrown), in the compile and the link.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+file(GLOB_RECURSE NUMORA_PC_SOURCES CONFIGURE_DEPENDS src/pc/*.cpp)
+add_library(numora_pc STATIC ${NUMORA_PC_SOURCES})
+target_include_directories(numora_pc PUBLIC src)
+numora_warnings(numora_pc)
+
+# The same view of the system's own folders and the run time as in the native build.
+set(NUMORA_SYSTEM_VIEW ${CMAKE_BINARY_DIR}/system-view)
+file(MAKE_DIRECTORY ${NUMORA_SYSTEM_VIEW}/pc)
+foreach(layer app ui music effects base)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${NUMORA_SYSTEM_VIEW}/${layer} SYMBOLIC)
+endforeach()
+foreach(header runtime.h regs.h)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/pc/${header} ${NUMORA_SYSTEM_VIEW}/pc/${header} SYMBOLIC)
+endforeach()
+file(GLOB_RECURSE NUMORA_SYSTEM_SOURCES CONFIGURE_DEPENDS
+  src/base/*.cpp src/ui/*.cpp src/app/*.cpp src/music/*.cpp src/effects/*.cpp)
+add_library(numora_system STATIC ${NUMORA_SYSTEM_SOURCES} ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp)
+target_include_directories(numora_system PUBLIC ${NUMORA_SYSTEM_VIEW})
+target_link_libraries(numora_system INTERFACE numora_pc)
+numora_warnings(numora_system)
+
+# Of what the real hosts share, the page takes the machine, the runner, the picture, the font,
+# the keyboard and code page 437; no terminal, signals or audio device.
+set(NUMORA_WEB_COMMON_SOURCES)
+foreach(unit real_machine run_program final_screen terminal_colours cell_look cp437 frame_raster blink_timing
+        screen_geometry desktop_keyboard)
+  list(APPEND NUMORA_WEB_COMMON_SOURCES src/host/common/${unit}.cpp)
+endforeach()
+file(GLOB NUMORA_WEB_SOURCES CONFIGURE_DEPENDS src/host/web/*.cpp)
+set(NUMORA_SITE ${CMAKE_BINARY_DIR}/site)
+add_executable(numora_web src/web_main.cpp ${NUMORA_WEB_SOURCES} ${NUMORA_WEB_COMMON_SOURCES}
+               ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp)
+target_link_libraries(numora_web PRIVATE numora_system)
+numora_warnings(numora_web)
+set(NUMORA_PAGE_SCRIPT ${CMAKE_SOURCE_DIR}/src/host/web/site/numora_page.js)
+target_link_options(numora_web PRIVATE
+  -sENVIRONMENT=web -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sEXIT_RUNTIME=0
+  -sASYNCIFY_STACK_SIZE=65536 --pre-js ${NUMORA_PAGE_SCRIPT})
+set_property(TARGET numora_web APPEND PROPERTY LINK_DEPENDS ${NUMORA_PAGE_SCRIPT})
+set_target_properties(numora_web PROPERTIES OUTPUT_NAME numora SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${NUMORA_SITE})
+foreach(file index.html numora.css)
+  configure_file(src/host/web/site/${file} ${NUMORA_SITE}/${file} COPYONLY)
+endforeach()

@@ -1,0 +1,50 @@
+#pragma once
+// The PC in a web page: its screen drawn on the page's canvas as a VGA draws it, its keyboard
+// and mouse from the page's events, its speaker through the page's sound, its clock the page's.
+// A wait gives the browser control until the next event or deadline.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/common/blink_timing.h"
+#include "host/common/cp437_font.h"
+#include "host/common/desktop_keyboard.h"
+#include "host/web/page.h"
+#include "pc/host.h"
+
+namespace web {
+
+class WebHost : public pc::Host {
+ public:
+  WebHost(Page& page, const host::Cp437Font& font, bool mouse, bool sound);
+
+  int64_t Now() override { return page_.Now(); }
+  void Wait(pc::Pc& pc, int64_t deadline) override;
+  void Present(const pc::Frame& frame) override;
+  void Speaker(int64_t at, double hertz) override;
+  void StandardOutput(std::string_view text) override { output_.append(text); }
+
+  const std::string& Output() const { return output_; }
+
+ private:
+  // Answers whether the event was input for the PC.
+  bool Handle(pc::Pc& pc, const PageEvent& event);
+  void HandleKey(pc::Pc& pc, const PageEvent& event);
+  void Draw();
+
+  Page& page_;
+  const host::Cp437Font& font_;
+  bool mouse_;
+  bool sound_;
+  host::DesktopKeyboard keyboard_;
+  uint8_t buttons_ = 0;
+  std::optional<bool> desktopPointerShown_;
+  std::optional<pc::Frame> frame_;
+  host::Blinking blinking_;
+  host::BlinkPhase shownPhase_;
+  std::vector<uint8_t> rgba_;
+  std::string output_;
+};
+
+}  // namespace web

@@ -1,0 +1,25 @@
+// The program in a web page: the options from the page's address, the PC on the web host, and
+// the end shown on the page.
+#include "app/main_sequence.h"
+#include "host/common/built_in_font.h"
+#include "host/common/final_screen.h"
+#include "host/common/real_machine.h"
+#include "host/common/run_program.h"
+#include "host/web/browser_page.h"
+#include "host/web/page_options.h"
+#include "host/web/web_host.h"
+
+int main() {
+  web::BrowserPage page;
+  const web::PageOptions options = web::ParsePageQuery(page.Query());
+  if (!options.error.empty()) {
+    page.ShowEnd(2, options.error);
+    return 2;
+  }
+  page.WantSound(!options.mute);
+  const pc::MachineConfig machine = host::RealMachine(options.mono, !options.noMouse, options.timeOfDayMs);
+  web::WebHost host(page, host::kBuiltInFont, !options.noMouse, !options.mute);
+  const host::ProgramResult result = host::RunProgram(host, machine, RunNumora);
+  page.ShowEnd(result.code, result.fatal ? host::LastLineOf(host.Output()) : "");
+  return result.code;
+}
