@@ -2,6 +2,7 @@
 # make check: the quick loop while editing: one build, the unit and behaviour tests.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libasound2-dev libvterm-dev tmux clang libclang-rt-14-dev
 # The screenshot tool and its tests: libpng, and the console font its glyphs come from.
@@ -33,7 +34,7 @@ run: build
 	./$(BUILD)/numora $(ARGS)
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMORA_WEB_SITE=$(abspath $(WEB_BUILD))/site >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # No sanitizers, no terminal emulators, no window, no package: what an edit can break first, in seconds.
@@ -45,7 +46,7 @@ format:
 	@./tools/install-deps clang-format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-test: build
+test: build web e2e-browser
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -128,16 +129,23 @@ e2e-emulators: deps
 
 # The page (build-web/site/): the program as WebAssembly with emscripten, over the native build's
 # generated song and font. Its JavaScript optimizer finds acorn through NODE_PATH.
-WEB_BUILD ?= build-web
 WEB_PACKAGES := emscripten node-acorn
 SERVE_PORT ?= 8000
-export NODE_PATH := /usr/share/nodejs
 .PHONY: web serve
 web: build
 	@./tools/install-deps $(WEB_PACKAGES)
-	@emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMORA_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
-	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMORA_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The page: $(WEB_BUILD)/site/ (make serve, or any static web server)"
+
+# The page's test: Debian's Chromium, and puppeteer-core from its lock file to drive it. Without
+# them the test says so and is skipped.
+.PHONY: e2e-browser
+e2e-browser: e2e-emulators
+	@./tools/install-deps chromium || echo "Chromium cannot be installed: the web page's test skips it"
+	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || \
+	  (cd tests/e2e/web && npm ci --no-audit --no-fund >/dev/null) || \
+	  echo "puppeteer-core is not installed: the web page's test skips it"
 
 # make serve [SERVE_PORT=8000]: the page on this machine only.
 serve: web

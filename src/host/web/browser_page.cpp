@@ -18,9 +18,8 @@ EM_JS(int, numora_page_take_event, (int* fields, char* code, int codeSize), {
   stringToUTF8(e.code, code, codeSize);
   return 1;
 });
-EM_JS(void, numora_page_show_picture, (const uint8_t* rgba, int width, int height, const char* text), {
-  NumoraPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, UTF8ToString(text));
-});
+EM_JS(void, numora_page_show_picture, (const uint8_t* rgba, int width, int height, const char* text),
+      { NumoraPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, UTF8ToString(text)); });
 EM_JS(void, numora_page_show_pointer, (int shown), { NumoraPage.showDesktopPointer(shown != 0); });
 EM_JS(void, numora_page_tone, (double at, double hertz), { NumoraPage.tone(at, hertz); });
 EM_JS(void, numora_page_want_sound, (int wanted), { NumoraPage.setSound(wanted != 0); });

@@ -56,7 +56,10 @@ PageOptions ParsePageQuery(std::string_view query) {
         return fail("\"time\" must be a time of day as HH:MM:SS or HH:MM:SS.cc, such as ?time=21:07:53.");
       continue;
     }
-    bool* flag = *name == "mono" ? &options.mono : *name == "nomouse" ? &options.noMouse : *name == "mute" ? &options.mute : nullptr;
+    bool* flag = *name == "mono"      ? &options.mono
+                 : *name == "nomouse" ? &options.noMouse
+                 : *name == "mute"    ? &options.mute
+                                      : nullptr;
     if (flag == nullptr)
       return fail("The page does not know \"" + name->substr(0, 40) +
                   "\": it takes ?time=HH:MM:SS, ?mono, ?nomouse and ?mute.");

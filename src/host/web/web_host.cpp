@@ -85,9 +85,8 @@ void WebHost::HandleKey(pc::Pc& pc, const PageEvent& event) {
         ((flags & kScrollLock) != 0) != event.scrollLock)
       keyboard_.SetLocks(event.capsLock, event.numLock, event.scrollLock);
   }
-  const std::optional<pc::BiosKey> bios = event.kind == PageEvent::Kind::kKeyDown
-                                              ? keyboard_.Press(key, event.repeat)
-                                              : keyboard_.Release(key);
+  const std::optional<pc::BiosKey> bios =
+      event.kind == PageEvent::Kind::kKeyDown ? keyboard_.Press(key, event.repeat) : keyboard_.Release(key);
   pc.SetShiftFlags(keyboard_.ShiftFlags());
   if (bios) pc.PushKey(*bios);
 }

@@ -212,6 +212,24 @@ try {
       }
       await context.close();
     }
+    // Whole device pixels a dot, on whole device pixels, at any ratio of device pixels to the page's.
+    const page = await open(browser);
+    for (const [width, height, ratio] of [[760, 460, 1], [1100, 700, 1.5], [1500, 900, 2], [500, 300, 1.25]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      await sleep(100);
+      const box = await page.evaluate(() => {
+        const r = document.getElementById("vga").getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+      });
+      // Layout keeps lengths in 64ths of the page's pixel and paints them snapped to the device's.
+      const near = (v) => Math.abs(v * ratio - Math.round(v * ratio)) <= ratio / 64 + 1e-9;
+      const scale = Math.round((box.width * ratio) / 720);
+      check(`at ${width}x${height}, ${ratio} device pixels a pixel, the picture is ${scale} times the VGA's, on whole device pixels`,
+            scale >= 1 && near(box.width) && Math.abs(box.width * ratio - 720 * scale) < 1 && near(box.height) &&
+            Math.abs(box.height * ratio - 400 * scale) < 1 && near(box.left) && near(box.top) && (scale === 1 || (scale + 1) * 720 > width * ratio || (scale + 1) * 400 > height * ratio),
+            JSON.stringify(box));
+    }
+    await page.close();
     firsts.sort((a, b) => a - b);
     console.log(`# navigation to first frame, three cold loads: ${firsts.map((t) => t.toFixed(1)).join(", ")} ms; median ${firsts[1].toFixed(1)} ms`);
     check("the first frame is drawn within 300 ms of navigation (median of three)", firsts[1] < 300);
@@ -321,10 +339,16 @@ try {
       try {
         const page = await open(browser);
         await page.bringToFront();
-        // On a desktop Chromium lets a page sound only after a key or a click.
+        // Whether a page may sound before the person's first key or click is the browser's call
+        // (Chromium weighs what it knows of the site): either way the line must tell the truth.
         const before = await page.evaluate(() => [NumoraPage.soundState(), document.getElementById("sound-note").textContent]);
-        check("before a key the sound waits, and the page says a key or a click turns it on",
-              before[0] === "suspended" && before[1] === "A key or a click turns the sound on.", JSON.stringify(before));
+        if (before[0] === "running") {
+          console.log("# the browser let the page sound before any key");
+          check("with the sound on from the start, the page says nothing of it", before[1] === "", JSON.stringify(before));
+        } else {
+          check("before a key the sound waits, and the page says a key or a click turns it on",
+                before[0] === "suspended" && before[1] === "A key or a click turns the sound on.", JSON.stringify(before));
+        }
         const [splash, menu] = steps("keys");
         await waitFor(page, splash);
         execFileSync("xdotool", ["key", "space"], { env });

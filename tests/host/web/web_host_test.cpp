@@ -1,0 +1,239 @@
+#include "host/web/web_host.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_sequence.h"
+#include "host/common/frame_raster.h"
+#include "host/common/run_program.h"
+#include "host/headless/whole_run.h"
+#include "pc/pc.h"
+#include "support/vga_frame.h"
+#include "vga_font.h"
+
+namespace {
+
+using web::PageEvent;
+
+// A page on a virtual clock with events at given times; the events of one time come in one
+// batch, as the events of one task do.
+class FakePage : public web::Page {
+ public:
+  static constexpr int64_t kGiveUpAt = 600'000'000;
+  struct Picture {
+    int64_t at;
+    std::vector<uint8_t> rgba;
+    std::string text;
+  };
+
+  int64_t Now() override { return now; }
+  std::vector<PageEvent> WaitForEvents(int64_t deadline) override {
+    ++waits;
+    if (!script.empty() && script.begin()->first <= deadline) {
+      const int64_t at = script.begin()->first;
+      now = std::max(now, at);
+      std::vector<PageEvent> batch;
+      for (auto it = script.begin(); it != script.end() && it->first == at;)
+        batch.push_back(it->second), it = script.erase(it);
+      return batch;
+    }
+    if (script.empty() && deadline > now + 600'000'000) throw std::runtime_error("the page would wait for good");
+    if (script.empty() && now > kGiveUpAt) throw std::runtime_error("the program waits on with nothing left to do");
+    now = std::max(now, deadline);
+    return {};
+  }
+  void ShowPicture(const uint8_t* rgba, int width, int height, std::string_view text) override {
+    pictures.push_back({now, std::vector<uint8_t>(rgba, rgba + width * height * 4), std::string(text)});
+  }
+  void ShowDesktopPointer(bool shown) override { desktopPointer.push_back(shown); }
+  void Tone(int64_t at, double hertz) override { tones.push_back({at, hertz}); }
+
+  void Key(int64_t atMs, std::string code, bool down, bool capsLock = false) {
+    PageEvent e;
+    e.kind = down ? PageEvent::Kind::kKeyDown : PageEvent::Kind::kKeyUp;
+    e.code = std::move(code);
+    e.capsLock = capsLock;
+    script.emplace(atMs * 1000, e);
+  }
+  void Pointer(int64_t atMs, int x, int y, int buttons) {
+    PageEvent e;
+    e.kind = PageEvent::Kind::kPointer;
+    e.x = x;
+    e.y = y;
+    e.buttons = buttons;
+    script.emplace(atMs * 1000, e);
+  }
+
+  int64_t now = 0;
+  int waits = 0;
+  std::multimap<int64_t, PageEvent> script;
+  std::vector<Picture> pictures;
+  std::vector<bool> desktopPointer;
+  std::vector<std::pair<int64_t, double>> tones;
+};
+
+class WebHostTest : public ::testing::Test {
+ protected:
+  pc::Regs Mouse(uint16_t function) {
+    pc::Regs r;
+    r.ax = function;
+    machine.Intr(0x33, r);
+    return r;
+  }
+  uint8_t ShiftFlags() { return machine.Mem().Byte(0x40, 0x17); }
+
+  FakePage page;
+  web::WebHost host{page, screenshot::kVgaFont, true, true};
+  pc::Pc machine{pc::MachineConfig{}, host};
+};
+
+TEST_F(WebHostTest, KeysByTheirCodesGoIntoTheBiosBufferWithTheShiftFlags) {
+  page.Key(0, "ShiftRight", true);
+  page.Key(0, "KeyA", true);
+  host.Wait(machine, pc::kForever);
+  EXPECT_EQ(ShiftFlags() & 0x0F, pc::shift::kRightShift);
+  page.Key(1, "KeyA", false);
+  page.Key(1, "ShiftRight", false);
+  page.Key(1, "ControlLeft", true);
+  page.Key(1, "F5", true);
+  host.Wait(machine, pc::kForever);
+  EXPECT_EQ(ShiftFlags() & 0x0F, pc::shift::kCtrl);
+  page.Key(2, "F5", false);
+  page.Key(2, "ControlLeft", false);
+  // Caps Lock as the browser reports it with the key: the letter comes as a capital.
+  page.Key(2, "KeyQ", true, true);
+  host.Wait(machine, pc::kForever);
+  ASSERT_EQ(machine.Keyboard().Size(), 3u);
+  EXPECT_EQ(machine.Keyboard().Pop().code, 0x1E41);  // 'A'
+  EXPECT_EQ(machine.Keyboard().Pop().code, 0x6200);  // Ctrl+F5
+  EXPECT_EQ(machine.Keyboard().Pop().code, 0x1051);  // 'Q'
+  EXPECT_EQ(ShiftFlags() & 0x40, 0x40);
+}
+
+TEST_F(WebHostTest, ThePointerInCanvasPixelsIsTheDriversCellAndItsButtonsTheDrivers) {
+  host.Present(term::testing::VgaFrame());
+  Mouse(0x0000);
+  page.Pointer(0, 9 * 10 + 4, 16 * 5 + 15, 0);
+  host.Wait(machine, pc::kForever);
+  pc::Regs at = Mouse(0x0003);
+  EXPECT_EQ(at.cx, 80);
+  EXPECT_EQ(at.dx, 40);
+  page.Pointer(1, 9 * 79 + 8, 16 * 24 + 15, 2);  // the right button, in the last cell
+  host.Wait(machine, pc::kForever);
+  at = Mouse(0x0003);
+  EXPECT_EQ(at.bx, 2);
+  EXPECT_EQ(at.cx, 632);
+  EXPECT_EQ(at.dx, 192);
+  page.Pointer(2, 9 * 79 + 8, 16 * 24 + 15, 0);
+  host.Wait(machine, pc::kForever);
+  EXPECT_EQ(Mouse(0x0003).bx, 0);
+}
+
+TEST_F(WebHostTest, TheDesktopPointerHidesWhileThePcDrawsItsOwn) {
+  host.Present(term::testing::VgaFrame());
+  host.Wait(machine, 0);
+  Mouse(0x0000);
+  Mouse(0x0001);
+  host.Wait(machine, 0);
+  Mouse(0x0002);
+  host.Wait(machine, 0);
+  EXPECT_EQ(page.desktopPointer, (std::vector<bool>{true, false, true}));
+}
+
+// Nothing runs while the PC waits but the blink: a still screen is one wait of the page however
+// long, a blinking cursor a picture at each of its changes, 8 VGA frames apart.
+TEST_F(WebHostTest, AWaitGivesThePageControlUntilTheDeadlineOrTheNextBlink) {
+  host.Present(term::testing::VgaFrame());
+  host.Wait(machine, 10'000'000);
+  EXPECT_EQ(page.pictures.size(), 1u);
+  EXPECT_EQ(page.waits, 1);
+  EXPECT_EQ(page.now, 10'000'000);
+
+  pc::Frame frame = term::testing::VgaFrame();
+  frame.cursor.hidden = false;
+  host.Present(frame);
+  host.Wait(machine, page.now + 1'000'000);
+  ASSERT_GE(page.pictures.size(), 2u + 8u);
+  for (size_t i = 2; i < page.pictures.size(); ++i) {
+    EXPECT_NE(page.pictures[i].rgba, page.pictures[i - 1].rgba) << i;  // the cursor on, then off
+    const int64_t gap = page.pictures[i].at - page.pictures[i - 1].at;
+    if (i > 2) {
+      EXPECT_NEAR(static_cast<double>(gap), 8 * 1e6 / 70.086, 2.0) << i;
+    }
+  }
+}
+
+TEST_F(WebHostTest, TheSpeakerGoesToThePageUnlessMuted) {
+  machine.Sound(440);
+  machine.NoSound();
+  ASSERT_EQ(page.tones.size(), 2u);
+  EXPECT_NEAR(page.tones[0].second, 1193182.0 / (1193182 / 440), 1e-9);
+  EXPECT_EQ(page.tones[1].second, 0.0);
+
+  FakePage quiet;
+  web::WebHost muted(quiet, screenshot::kVgaFont, true, false);
+  pc::Pc pc({}, muted);
+  pc.Sound(440);
+  EXPECT_TRUE(quiet.tones.empty());
+}
+
+// The real program on the web host, through the whole run by the page's events: keys by their
+// codes, clicks by canvas pixels. It ends with status 0 and the farewell in the last picture,
+// which is the VGA picture of the PC's last screen.
+TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
+  for (const char* variant : {"keys", "mouse"}) {
+    SCOPED_TRACE(variant);
+    FakePage page;
+    int64_t at = 0;
+    for (const headless::Step& step : headless::WholeRun(variant)) {
+      at += 1000;
+      int64_t t = at;
+      for (const headless::Input& input : step.inputs) {
+        if (input.key.empty()) {
+          const int x = (input.column - 1) * 9 + 4, y = (input.row - 1) * 16 + 8;
+          page.Pointer(t, x, y, 0);
+          page.Pointer(t + 1, x, y, 1);
+          page.Pointer(t + 30, x, y, 0);
+        } else {
+          std::string key = input.key;
+          const bool ctrl = key.starts_with("Ctrl+");
+          if (ctrl) key = key.substr(5);
+          const std::map<std::string, std::string> codes{
+              {"Down", "ArrowDown"}, {"Up", "ArrowUp"}, {"Right", "ArrowRight"}, {"Left", "ArrowLeft"}};
+          const std::string code = codes.contains(key) ? codes.at(key) : key;
+          if (ctrl) page.Key(t, "ControlLeft", true);
+          page.Key(t, code, true);
+          page.Key(t + 30, code, false);
+          if (ctrl) page.Key(t + 30, "ControlLeft", false);
+        }
+        t += 100;
+      }
+    }
+    web::WebHost host(page, screenshot::kVgaFont, true, true);
+    pc::MachineConfig config;
+    config.mouse = pc::MouseKind::ThreeButtons;
+    host::ProgramResult result;
+    try {
+      result = host::RunProgram(host, config, RunNumora);
+    } catch (const std::runtime_error& e) {
+      FAIL() << e.what() << " at " << page.now << " us; the screen:\n" << page.pictures.back().text;
+    }
+    EXPECT_EQ(result.code, 0);
+    EXPECT_FALSE(result.fatal);
+    ASSERT_FALSE(page.pictures.empty());
+    EXPECT_NE(page.pictures.back().text.find("Hey, thanks for using Numora Lite"), std::string::npos)
+        << page.pictures.back().text;
+    const host::Image last = host::RasterFrame(result.lastScreen, screenshot::kVgaFont, host::BlinkPhaseAt(page.now));
+    std::vector<uint8_t> rgba;
+    for (size_t i = 0; i < last.rgb.size(); i += 3)
+      rgba.insert(rgba.end(), {last.rgb[i], last.rgb[i + 1], last.rgb[i + 2], 0xFF});
+    EXPECT_TRUE(page.pictures.back().rgba == rgba);
+    EXPECT_TRUE(page.script.empty());
+  }
+}
+
+}  // namespace
