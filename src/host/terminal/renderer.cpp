@@ -18,7 +18,7 @@ constexpr std::string_view kBlinkingUnderline = "\x1b[3 q";
 
 // Rewriting unchanged cells can beat a jump, but never once the gap is longer than the longest jump.
 constexpr int kLongestUsefulRewrite = 10;
-// A run of equal blank cells at least this long is erased (ECH, in the current background)
+// A run of equal blank cells at least this long is erased (ECH or EL, in the current background)
 // rather than written.
 constexpr int kShortestErasedRun = 8;
 
@@ -27,6 +27,32 @@ class CellSender {
   CellSender(std::string& out, PresentedScreen& screen) : out_(out), screen_(screen) {}
 
   void Write(const std::vector<host::ShownCell>& cells, int row, int column) {
+    const host::ShownCell& cell = cells[Index(row, column)];
+    MoveTo(cells, row, column);
+    out_ += host::Cp437ToUtf8(cell.character);
+    screen_.cells[Index(row, column)] = cell;
+    Advance(screen_.placement.originRow + row, screen_.placement.originColumn + column);
+  }
+
+  // Erases `count` cells from (row, column) in the blank cell's background; the cursor stays.
+  void Erase(const std::vector<host::ShownCell>& cells, int row, int column, int count) {
+    const int terminalRow = screen_.placement.originRow + row;
+    const int terminalColumn = screen_.placement.originColumn + column;
+    const host::ShownCell& blank = cells[Index(row, column)];
+    MoveTo(cells, row, column);
+    // To the end of the terminal's line EL says the same in fewer bytes.
+    if (terminalColumn + count == screen_.terminal.columns)
+      out_ += "\x1b[K";
+    else
+      out_ += "\x1b[" + std::to_string(count) + "X";
+    for (int c = column; c < column + count; ++c) screen_.cells[Index(row, c)] = blank;
+    screen_.cursor = {terminalRow, terminalColumn};
+  }
+
+ private:
+  // Brings the cursor to (row, column) in the cell's rendition: by a jump, or by writing the
+  // unchanged cells on the way again when that is shorter.
+  void MoveTo(const std::vector<host::ShownCell>& cells, int row, int column) {
     const int terminalRow = screen_.placement.originRow + row;
     const int terminalColumn = screen_.placement.originColumn + column;
     const host::ShownCell& cell = cells[Index(row, column)];
@@ -47,24 +73,8 @@ class CellSender {
       out_ += jump;
       screen_.rendition = afterJump;
     }
-    out_ += host::Cp437ToUtf8(cell.character);
-    screen_.cells[Index(row, column)] = cell;
-    Advance(terminalRow, terminalColumn);
   }
 
-  // Erases `count` cells from (row, column) in the blank cell's background; the cursor stays.
-  void Erase(const std::vector<host::ShownCell>& cells, int row, int column, int count) {
-    const int terminalRow = screen_.placement.originRow + row;
-    const int terminalColumn = screen_.placement.originColumn + column;
-    const host::ShownCell& blank = cells[Index(row, column)];
-    AppendCursorMove(out_, screen_.cursor, terminalRow, terminalColumn);
-    host::AppendRenditionChange(out_, screen_.rendition, blank.style, true);
-    out_ += "\x1b[" + std::to_string(count) + "X";
-    for (int c = column; c < column + count; ++c) screen_.cells[Index(row, c)] = blank;
-    screen_.cursor = {terminalRow, terminalColumn};
-  }
-
- private:
   void Advance(int terminalRow, int terminalColumn) {
     screen_.cursor.row = terminalRow;
     if (terminalColumn + 1 < screen_.terminal.columns) {
