@@ -216,10 +216,10 @@ void Pc::NotePoll(bool news, PollKind kind) {
   pollWaiting_ = true;
   if (idle_.ClockSeen()) {
     // A loop on the clock alone waits for a time: it is woken at every tick.
-    WaitUntil(TickTimeAfter(idle_.InputSeen() ? clockBackoff_.TicksToWait(idle_.Screen()) : 1));
+    WaitUntil(TickTimeAfter(idle_.InputSeen() ? clockBackoff_.TicksToWait(idle_.Screen()) : 1), idle_.Screen());
   } else {
     clockBackoff_.Activity();  // a wait for input alone
-    WaitUntil(kForever);
+    WaitUntil(kForever, idle_.Screen());
   }
   pollWaiting_ = false;
 }
@@ -228,11 +228,14 @@ uint64_t Pc::ScreenHash() const {
   return HashBytes(memory_.At(video_.TextSegment(), 0), static_cast<size_t>(video_.Columns() * video_.Rows() * 2));
 }
 
-void Pc::WaitUntil(int64_t deadline) {
+void Pc::WaitUntil(int64_t deadline, std::optional<uint64_t> screenHash) {
   if (!inDelay_) timelineIntact_ = false;  // waiting for anything else breaks the delays' timeline
   // A mouse change the program has yet to see is news enough: no need to wait for more.
   if (!HandOnPendingMouse()) {
-    Present();
+    if (screenHash)
+      PresentIfChanged(*screenHash);
+    else
+      Present();
     host_.Wait(*this, deadline);
   }
   // Time has passed: polls before the wait say nothing about idling after it.
@@ -326,12 +329,30 @@ bool Pc::HandOnPendingMouse() {
 }
 
 Frame Pc::MakeFrame() const {
-  Frame f;
-  f.columns = 80;
-  f.rows = video_.Rows();
+  Frame f = FrameLook();
   const size_t bytes = static_cast<size_t>(f.columns * f.rows * 2);
   const uint8_t* cells = memory_.At(video_.TextSegment(), 0);
   f.cells.assign(cells, cells + bytes);
+  return f;
+}
+
+void Pc::Present() {
+  presentedLook_.reset();
+  host_.Present(MakeFrame());
+}
+
+void Pc::PresentIfChanged(uint64_t screenHash) {
+  Frame look = FrameLook();
+  if (presentedLook_ && screenHash == presentedScreen_ && look == *presentedLook_) return;
+  host_.Present(MakeFrame());
+  presentedLook_ = std::move(look);
+  presentedScreen_ = screenHash;
+}
+
+Frame Pc::FrameLook() const {
+  Frame f;
+  f.columns = 80;
+  f.rows = video_.Rows();
   f.monochrome = video_.Monochrome();
   f.blinkEnabled = true;
   f.attributePalette = video_.AttributePalette();

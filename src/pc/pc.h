@@ -55,8 +55,9 @@ class Pc {
   int64_t Now() { return host_.Now(); }
   // Waits on an absolute timeline, so that back-to-back delays do not drift.
   void Delay(uint32_t milliseconds);
-  // Hands the display to the host and blocks until the deadline or input.
-  void WaitUntil(int64_t deadline);
+  // Hands the display to the host and blocks until the deadline or input. `screenHash`, when
+  // known, is ScreenHash() as it stands.
+  void WaitUntil(int64_t deadline, std::optional<uint64_t> screenHash = std::nullopt);
   uint32_t TickCount();  // ticks since midnight, as the BIOS keeps them
 
   // Speaker: the timer's channel 2 fed with 1193182 div hertz.
@@ -76,7 +77,7 @@ class Pc {
   }
 
   Frame MakeFrame() const;
-  void Present() { host_.Present(MakeFrame()); }
+  void Present();
 
   // The program's end: everything that writes standard output goes through here too.
   void StandardOutput(std::string_view text) { host_.StandardOutput(text); }
@@ -98,6 +99,11 @@ class Pc {
   // Idle detection: `news` false means the poll found nothing new.
   void NotePoll(bool news, PollKind kind);
   uint64_t ScreenHash() const;
+  // The frame without its cells, which ScreenHash stands for.
+  Frame FrameLook() const;
+  // Present, unless the display is as the last Present handed it over: a quiet loop's wakes
+  // then cost no frame.
+  void PresentIfChanged(uint64_t screenHash);
   int64_t TickTimeAfter(int ticks);  // when the count will have grown by `ticks`
   void KeyboardService(Regs& r);
   void DosService(Regs& r);
@@ -121,6 +127,9 @@ class Pc {
   bool dosPending_ = false;
   bool liveShiftFlags_ = false;
   uint32_t lastTickSeen_ = 0xFFFFFFFF;
+  // What the last Present handed over, when its screen's hash is known.
+  std::optional<Frame> presentedLook_;
+  uint64_t presentedScreen_ = 0;
 };
 
 // The machine the program runs on; set by the host's runner for the length of a run.

@@ -146,6 +146,66 @@ class LateHost : public pc::Host {
   int64_t now_ = 0;
 };
 
+// A host that keeps every frame it is handed; its waits end at their deadline.
+class PresentsHost : public pc::Host {
+ public:
+  int64_t Now() override { return now_; }
+  void Wait(pc::Pc& /*pc*/, int64_t deadline) override {
+    now_ = deadline == pc::kForever ? now_ + 1'000'000 : std::max(now_, deadline);
+  }
+  void Present(const pc::Frame& frame) override { presented.push_back(frame); }
+  void Speaker(int64_t /*at*/, double /*hertz*/) override {}
+
+  std::vector<pc::Frame> presented;
+
+ private:
+  int64_t now_ = 0;
+};
+
+// The wakes of a quiet loop hand the host no frame while the display stays as it was; a changed
+// cell, cursor or DAC register is handed over at the next wait.
+TEST(Timer, AQuietLoopsWakesPresentOnlyAChangedDisplay) {
+  PresentsHost host;
+  pc::Pc machine({}, host);
+  pc::SetMachine(&machine);
+  struct Change {
+    int64_t atMs;
+    void (*make)();
+  };
+  const Change changes[] = {
+      {3000, [] { rt::MemPtr(0xB800, 0)[0] = 'X'; }},
+      {6000,
+       [] {
+         pc::Regs r;
+         r.set_ah(0x02);
+         r.set_dh(5);
+         r.set_dl(7);
+         rt::Intr(0x10, r);
+       }},
+      {9000,
+       [] {
+         uint8_t* red = rt::MemPtr(0x2000, 0);
+         red[0] = 63;
+         red[1] = red[2] = 0;
+         pc::Regs r;
+         r.ax = 0x1012;  // DAC register 1 from ES:DX
+         r.bx = 1;
+         r.cx = 1;
+         r.es = 0x2000;
+         rt::Intr(0x10, r);
+       }},
+  };
+  size_t next = 0;
+  while (machine.Now() < 12'000'000) {
+    if (next < std::size(changes) && machine.Now() >= changes[next].atMs * 1000) changes[next++].make();
+    if (rt::KeyPressed()) rt::ReadKey();
+    rt::MemL(0x40, 0x6C);
+  }
+  pc::SetMachine(nullptr);
+  ASSERT_EQ(host.presented.size(), 4u);
+  for (size_t i = 1; i < host.presented.size(); ++i) EXPECT_FALSE(host.presented[i] == host.presented[i - 1]) << i;
+}
+
 TEST(Speaker, TonesAreStampedOnTheDelaysTimelineHoweverLateTheHostWakes) {
   LateHost host;
   pc::Pc pc({}, host);

@@ -51,11 +51,28 @@ void TerminalModel::Apply(std::string_view bytes) {
       i = j + 1;
       continue;
     }
-    ASSERT_GE(b, 0x20) << "control byte " << int{b} << " sent";
+    if (b < 0x20) {
+      Control(static_cast<char>(b));
+      ++i;
+      continue;
+    }
     size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     ASSERT_LE(i + length, bytes.size());
     Print(std::string(bytes.substr(i, length)));
     i += length;
+  }
+}
+
+void TerminalModel::Control(char c) {
+  switch (c) {
+    case '\r': column_ = 0; return;
+    case '\b': column_ = std::max(column_ - 1, 0); return;
+    case '\n':
+      // A line feed on the bottom line would scroll the screen.
+      ASSERT_LT(row_ + 1, rows_) << "line feed on the bottom line";
+      ++row_;
+      return;
+    default: ADD_FAILURE() << "control byte " << int{static_cast<uint8_t>(c)} << " sent";
   }
 }
 
@@ -113,6 +130,13 @@ void TerminalModel::Csi(std::string_view parameters, std::string_view intermedia
       ModelCell blank;
       blank.background = pen_.background;  // erasing takes the current background, as xterm does
       std::fill(cells_.begin(), cells_.end(), blank);
+      break;
+    }
+    case 'K': {  // erase to the end of the line, in the current background; the cursor stays
+      ASSERT_TRUE(parameters.empty()) << "only EL 0 is expected";
+      ModelCell blank;
+      blank.background = pen_.background;
+      for (int c = column_; c < columns_; ++c) cells_[static_cast<size_t>(row_ * columns_ + c)] = blank;
       break;
     }
     case 'X': {  // erase characters, in the current background; the cursor stays

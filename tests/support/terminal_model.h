@@ -35,6 +35,7 @@ class TerminalModel {
   int cursorStyle() const { return cursorStyle_; }  // the last DECSCUSR parameter
 
  private:
+  void Control(char c);  // CR, LF and BS; any other control fails the test
   void Csi(std::string_view parameters, std::string_view intermediates, char final);
   void Sgr(std::string_view parameters);
   void Print(std::string glyph);

@@ -24,6 +24,12 @@ bool EndsBrightness(const Rendition& from, const CellStyle& to) {
   return !to.bold && from.foreground != to.foreground && IsAnsi(from.foreground, true) && IsAnsi(to.foreground, false);
 }
 
+// What IncrementalParameters finds nothing to change in.
+bool AlreadyShows(const Rendition& from, const CellStyle& to, bool blank) {
+  return from.underline == to.underline && from.background == to.background &&
+         (blank || (from.bold == to.bold && from.blink == to.blink && from.foreground == to.foreground));
+}
+
 // Parameters that change only what differs, keeping the rest.
 std::string IncrementalParameters(const Rendition& from, const CellStyle& to, bool blank) {
   std::string params;
@@ -86,6 +92,8 @@ void AppendColourParameters(std::string& out, const TerminalColour& colour, bool
 }
 
 void AppendRenditionChange(std::string& out, std::optional<Rendition>& rendition, const CellStyle& target, bool blank) {
+  // Most cells take the rendition of the cell before: tell that without building parameters.
+  if (rendition && AlreadyShows(*rendition, target, blank)) return;
   std::string params = ResetParameters(target, blank);
   Rendition after = AfterReset(target, blank);
   if (rendition) {

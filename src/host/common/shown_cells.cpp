@@ -50,52 +50,23 @@ ShownCell Show(uint8_t character, const CellStyle& style) {
 
 bool IsBlank(const ShownCell& cell) { return cell.character == ' ' && !cell.style.underline; }
 
+// Out of line: the first cell of each attribute only.
+[[gnu::noinline]] const FrameLooks::Shown& FrameLooks::Learn(uint8_t attribute) {
+  const CellLook look = LookOfAttribute(frame_, attribute);
+  ColourCache& colours = Colours();
+  const CellStyle style{colours.Get(look.foreground, depth_), colours.Get(look.background, depth_), look.bold,
+                        look.underline, look.blink};
+  looks_[attribute] = {true, Show('A', style), Show(' ', style)};
+  return looks_[attribute];
+}
+
 namespace {
-
-// Each attribute's look, worked out once a frame: how a glyph and how a blank cell show in it.
-class Looks {
- public:
-  Looks(const pc::Frame& frame, ColourDepth depth) : frame_(frame), depth_(depth) {}
-
-  ShownCell Of(uint8_t character, uint8_t attribute) {
-    const Shown& shown = looks_[attribute].known ? looks_[attribute] : Learn(attribute);
-    if (IsBlankCharacter(character)) return shown.blank;
-    ShownCell cell = shown.glyph;
-    cell.character = character;
-    return cell;
-  }
-
- private:
-  struct Shown {
-    bool known = false;
-    ShownCell glyph, blank;
-  };
-  // Out of line: the first cell of each attribute only.
-  [[gnu::noinline]] const Shown& Learn(uint8_t attribute) {
-    const CellLook look = LookOfAttribute(frame_, attribute);
-    ColourCache& colours = Colours();
-    const CellStyle style{colours.Get(look.foreground, depth_), colours.Get(look.background, depth_), look.bold,
-                          look.underline, look.blink};
-    looks_[attribute] = {true, Show('A', style), Show(' ', style)};
-    return looks_[attribute];
-  }
-
-  const pc::Frame& frame_;
-  ColourDepth depth_;
-  std::array<Shown, 256> looks_{};
-};
 
 size_t CellCount(const pc::Frame& frame) {
   return static_cast<size_t>(std::max(frame.columns, 0)) * static_cast<size_t>(std::max(frame.rows, 0));
 }
 
-// A short cell buffer reads as blank rather than past its end.
-uint8_t CharacterAt(const pc::Frame& frame, size_t i) {
-  return 2 * i + 1 < frame.cells.size() ? frame.cells[2 * i] : 0;
-}
-uint8_t AttributeAt(const pc::Frame& frame, size_t i) {
-  return 2 * i + 1 < frame.cells.size() ? frame.cells[2 * i + 1] : 0x07;
-}
+}  // namespace
 
 bool LookAlike(const pc::Frame& a, const pc::Frame& b) {
   return a.columns == b.columns && a.rows == b.rows && a.monochrome == b.monochrome &&
@@ -103,13 +74,11 @@ bool LookAlike(const pc::Frame& a, const pc::Frame& b) {
          a.cells.size() == b.cells.size();
 }
 
-}  // namespace
-
 std::vector<ShownCell> ShowFrame(const pc::Frame& frame, ColourDepth depth) {
-  Looks looks(frame, depth);
+  FrameLooks looks(frame, depth);
   const size_t count = CellCount(frame);
   std::vector<ShownCell> cells(count);
-  for (size_t i = 0; i < count; ++i) cells[i] = looks.Of(CharacterAt(frame, i), AttributeAt(frame, i));
+  for (size_t i = 0; i < count; ++i) cells[i] = looks.Cell(i);
   return cells;
 }
 
@@ -117,11 +86,11 @@ std::vector<ShownCell> ShowFrameAfter(const pc::Frame& before, const std::vector
                                       const pc::Frame& frame, ColourDepth depth) {
   const size_t count = CellCount(frame);
   if (!LookAlike(before, frame) || shown.size() != count) return ShowFrame(frame, depth);
-  Looks looks(frame, depth);
+  FrameLooks looks(frame, depth);
   std::vector<ShownCell> cells = shown;
   for (size_t i = 0; i < count && 2 * i + 1 < frame.cells.size(); ++i)
     if (frame.cells[2 * i] != before.cells[2 * i] || frame.cells[2 * i + 1] != before.cells[2 * i + 1])
-      cells[i] = looks.Of(frame.cells[2 * i], frame.cells[2 * i + 1]);
+      cells[i] = looks.Cell(i);
   return cells;
 }
 

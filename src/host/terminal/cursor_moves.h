@@ -13,8 +13,9 @@ struct CursorKnowledge {
   bool operator==(const CursorKnowledge&) const = default;
 };
 
-// Appends the shortest of: nothing, relative moves (CUF, CUB, CUU, CUD, CNL, CPL), the absolute
-// single-axis moves (CHA, VPA), combinations of those, and CUP.
+// Appends the shortest of: nothing, relative moves (CUF, CUB, CUU, CUD, CNL, CPL, and the
+// controls CR, BS and LF), the absolute single-axis moves (CHA, VPA), combinations of those, and
+// CUP. The terminal's output processing must be off, so that LF is not sent as CR LF.
 void AppendCursorMove(std::string& out, const CursorKnowledge& from, int row, int column);
 
 }  // namespace term

@@ -18,18 +18,45 @@ constexpr std::string_view kBlinkingUnderline = "\x1b[3 q";
 
 // Rewriting unchanged cells can beat a jump, but never once the gap is longer than the longest jump.
 constexpr int kLongestUsefulRewrite = 10;
-// A run of equal blank cells at least this long is erased (ECH, in the current background)
+// A run of equal blank cells at least this long is erased (ECH or EL, in the current background)
 // rather than written.
 constexpr int kShortestErasedRun = 8;
 
+// Sends the cells of one row at a time; `cells` are the row's cells as the frame shows them.
 class CellSender {
  public:
   CellSender(std::string& out, PresentedScreen& screen) : out_(out), screen_(screen) {}
 
-  void Write(const std::vector<host::ShownCell>& cells, int row, int column) {
+  void Write(const host::ShownCell* cells, int row, int column) {
+    const host::ShownCell& cell = cells[column];
+    MoveTo(cells, row, column);
+    out_ += host::Cp437ToUtf8(cell.character);
+    screen_.cells[Index(row, column)] = cell;
+    Advance(screen_.placement.originRow + row, screen_.placement.originColumn + column);
+  }
+
+  // Erases `count` cells from (row, column) in the blank cell's background; the cursor stays.
+  void Erase(const host::ShownCell* cells, int row, int column, int count) {
     const int terminalRow = screen_.placement.originRow + row;
     const int terminalColumn = screen_.placement.originColumn + column;
-    const host::ShownCell& cell = cells[Index(row, column)];
+    const host::ShownCell& blank = cells[column];
+    MoveTo(cells, row, column);
+    // To the end of the terminal's line EL says the same in fewer bytes.
+    if (terminalColumn + count == screen_.terminal.columns)
+      out_ += "\x1b[K";
+    else
+      out_ += "\x1b[" + std::to_string(count) + "X";
+    for (int c = column; c < column + count; ++c) screen_.cells[Index(row, c)] = blank;
+    screen_.cursor = {terminalRow, terminalColumn};
+  }
+
+ private:
+  // Brings the cursor to (row, column) in the cell's rendition: by a jump, or by writing the
+  // unchanged cells on the way again when that is shorter.
+  void MoveTo(const host::ShownCell* cells, int row, int column) {
+    const int terminalRow = screen_.placement.originRow + row;
+    const int terminalColumn = screen_.placement.originColumn + column;
+    const host::ShownCell& cell = cells[column];
 
     std::string jump;
     AppendCursorMove(jump, screen_.cursor, terminalRow, terminalColumn);
@@ -47,24 +74,8 @@ class CellSender {
       out_ += jump;
       screen_.rendition = afterJump;
     }
-    out_ += host::Cp437ToUtf8(cell.character);
-    screen_.cells[Index(row, column)] = cell;
-    Advance(terminalRow, terminalColumn);
   }
 
-  // Erases `count` cells from (row, column) in the blank cell's background; the cursor stays.
-  void Erase(const std::vector<host::ShownCell>& cells, int row, int column, int count) {
-    const int terminalRow = screen_.placement.originRow + row;
-    const int terminalColumn = screen_.placement.originColumn + column;
-    const host::ShownCell& blank = cells[Index(row, column)];
-    AppendCursorMove(out_, screen_.cursor, terminalRow, terminalColumn);
-    host::AppendRenditionChange(out_, screen_.rendition, blank.style, true);
-    out_ += "\x1b[" + std::to_string(count) + "X";
-    for (int c = column; c < column + count; ++c) screen_.cells[Index(row, c)] = blank;
-    screen_.cursor = {terminalRow, terminalColumn};
-  }
-
- private:
   void Advance(int terminalRow, int terminalColumn) {
     screen_.cursor.row = terminalRow;
     if (terminalColumn + 1 < screen_.terminal.columns) {
@@ -80,7 +91,7 @@ class CellSender {
 
   // The bytes that rewrite the unchanged cells between the cursor and the target, when the
   // cursor stands on the screen, in the same row, before it.
-  std::optional<std::string> RewriteGap(const std::vector<host::ShownCell>& cells, int row, int column,
+  std::optional<std::string> RewriteGap(const host::ShownCell* cells, int row, int column,
                                         std::optional<host::Rendition>& rendition) const {
     const int terminalRow = screen_.placement.originRow + row;
     if (screen_.cursor.row != terminalRow || !screen_.cursor.column) return std::nullopt;
@@ -88,7 +99,7 @@ class CellSender {
     if (from < 0 || from >= column || column - from > kLongestUsefulRewrite) return std::nullopt;
     std::string bytes;
     for (int c = from; c < column; ++c) {
-      const host::ShownCell& gap = cells[Index(row, c)];
+      const host::ShownCell& gap = cells[c];
       host::AppendRenditionChange(bytes, rendition, gap.style, host::IsBlank(gap));
       bytes += host::Cp437ToUtf8(gap.character);
     }
@@ -98,6 +109,16 @@ class CellSender {
   std::string& out_;
   PresentedScreen& screen_;
 };
+
+// Whether `count` cells from cell `start` hold the same bytes in both frames, which have cell
+// buffers of the same size.
+bool RowBytesEqual(const pc::Frame& a, const pc::Frame& b, size_t start, size_t count) {
+  const size_t from = std::min(2 * start, a.cells.size());
+  const size_t to = std::min(2 * (start + count), a.cells.size());
+  return std::equal(a.cells.begin() + static_cast<std::ptrdiff_t>(from),
+                    a.cells.begin() + static_cast<std::ptrdiff_t>(to),
+                    b.cells.begin() + static_cast<std::ptrdiff_t>(from));
+}
 
 void UpdateCursor(std::string& out, PresentedScreen& screen, const pc::Frame& frame) {
   if (!CursorShows(frame)) {
@@ -169,38 +190,45 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     return ShowNotice(frame, terminal, depth, placement);
   }
 
-  const std::vector<host::ShownCell> cells = continues && previous->frame
-                                                 ? host::ShowFrameAfter(*previous->frame, previous->cells, frame, depth)
-                                                 : host::ShowFrame(frame, depth);
   TerminalUpdate update;
   std::string& out = update.bytes;
   PresentedScreen& screen = update.presented;
+  const size_t columns = static_cast<size_t>(placement.columns);
   if (continues) {
     screen = std::move(*previous);
   } else {
     screen.terminal = terminal;
     screen.depth = depth;
     screen.placement = placement;
-    screen.cells.assign(cells.size(), host::ShownCell{});
+    screen.cells.assign(columns * static_cast<size_t>(placement.rows), host::ShownCell{});
+    screen.frame.reset();
     out += kAutowrapOff;
     out += kResetAndClear;
     screen.rendition = host::Rendition{};
   }
+  // The terminal shows the last frame: when this one looks alike, only rows whose bytes changed
+  // can show otherwise.
+  const bool sameLook = continues && screen.frame && host::LookAlike(*screen.frame, frame) &&
+                        screen.cells.size() == columns * static_cast<size_t>(placement.rows);
 
+  host::FrameLooks looks(frame, depth);
+  std::vector<host::ShownCell> cells(columns);
   CellSender writer(out, screen);
   for (int row = 0; row < placement.rows; ++row) {
+    const size_t start = static_cast<size_t>(row) * columns;
+    if (sameLook && RowBytesEqual(*screen.frame, frame, start, columns)) continue;
+    for (size_t c = 0; c < columns; ++c) cells[c] = looks.Cell(start + c);
     for (int column = 0; column < placement.columns; ++column) {
-      const size_t i = static_cast<size_t>(row) * static_cast<size_t>(placement.columns) + static_cast<size_t>(column);
-      if (continues && screen.cells[i] == cells[i]) continue;
-      const host::ShownCell& cell = cells[i];
+      const host::ShownCell& cell = cells[static_cast<size_t>(column)];
+      if (continues && screen.cells[start + static_cast<size_t>(column)] == cell) continue;
       int run = 1;
       if (host::IsBlank(cell) && !cell.style.underline)
-        while (column + run < placement.columns && cells[i + static_cast<size_t>(run)] == cell) ++run;
+        while (column + run < placement.columns && cells[static_cast<size_t>(column + run)] == cell) ++run;
       if (run >= kShortestErasedRun) {
-        writer.Erase(cells, row, column, run);
+        writer.Erase(cells.data(), row, column, run);
         column += run - 1;
       } else {
-        writer.Write(cells, row, column);
+        writer.Write(cells.data(), row, column);
       }
     }
   }

@@ -155,10 +155,32 @@ TEST(Renderer, OneChangedCellSendsOnlyItself) {
   Put(frame, 10, 2, "Z", 0x07);
   Put(frame, 12, 2, "W", 0x07);
   update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kTrueColour);
-  EXPECT_EQ(update.bytes, "\x1b[DZ W");
+  EXPECT_EQ(update.bytes, "\bZ W");
 
   update = RenderUpdate(std::move(update.presented), frame, {80, 25}, host::ColourDepth::kTrueColour);
   EXPECT_EQ(update.bytes, "");
+}
+
+// A long blank run is erased: to the end of the line by EL when the line ends where the screen
+// does, by ECH otherwise, so that the margins beside a centred screen keep their own background.
+TEST(Renderer, LongBlankRunsAreErased) {
+  struct Case {
+    TerminalSize terminal;
+    std::string_view erase;
+  };
+  for (const Case& c : {Case{{80, 25}, "\x1b[K"}, Case{{100, 25}, "\x1b[40X"}}) {
+    pc::Frame frame = VgaFrame();
+    Put(frame, 0, 3, std::string(80, 'x'), 0x1E);
+    TerminalUpdate update = RenderUpdate(std::nullopt, frame, c.terminal, host::ColourDepth::kAnsi16);
+    TerminalModel model(c.terminal.columns, c.terminal.rows);
+    model.Apply(update.bytes);
+
+    Put(frame, 40, 3, std::string(40, ' '), 0x1E);
+    update = RenderUpdate(std::move(update.presented), frame, c.terminal, host::ColourDepth::kAnsi16);
+    EXPECT_NE(update.bytes.find(c.erase), std::string::npos) << ::testing::PrintToString(update.bytes);
+    model.Apply(update.bytes);
+    EXPECT_TRUE(Shows(model, frame, host::ColourDepth::kAnsi16)) << c.terminal.columns << " columns";
+  }
 }
 
 TEST(Renderer, DacChangeAloneRepaintsTheCellsThatUseIt) {
