@@ -266,6 +266,13 @@ try {
       .then(() => page.evaluate(() => document.getElementById("end-text").textContent), () => "");
     check("a bad ?time says what is wrong on the page", bad.includes("\"time\" must be a time of day"), bad);
     await page.close();
+
+    page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
+    await page.goto(site);
+    const missing = await page.evaluate(() => document.getElementById("end").hidden ? "" : document.getElementById("end-text").textContent);
+    check("without WebAssembly the page says so", missing.startsWith("This browser cannot run WebAssembly"), missing);
+    await page.close();
     await browser.close();
   }
 
@@ -319,6 +326,23 @@ try {
                 `gaps ${Math.min(...gaps).toFixed(4)} to ${Math.max(...gaps).toFixed(4)} ms on the audio clock`);
     check("the tune's opening is scheduled at 1193182 / divisor Hz, as the PC played it, 12 ms apart on the audio clock",
           problems.length === 0 && gaps.every((g) => Math.abs(g - 12) < 0.001), problems.slice(0, 8).join("\n"));
+
+    // Put in the background, the page pauses: its clock and the tune stand still, then go on
+    // where they were, the notes on the 12 ms grid across the pause.
+    const state = () => page.evaluate(() => ({ clock: NumoraPage.clockUs(), tones: NumoraPage.toneLog.length }));
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(200);
+    const hidden = await state();
+    await sleep(2000);
+    const later = await state();
+    await page.bringToFront();
+    await sleep(500);
+    const back = await page.evaluate((n) => NumoraPage.toneLog.slice(n - 1).filter((e) => e.hertz > 0).map((e) => e.at), hidden.tones);
+    const across = back.slice(1).map((t, i) => t - back[i]);
+    check("in the background the page pauses, and the tune goes on from where it was",
+          later.clock - hidden.clock < 50000 && later.tones === hidden.tones && across.length > 5 && across.every((g) => g > 0 && g % 12000 === 0),
+          JSON.stringify({ hidden, later, across: across.slice(0, 8) }));
     await browser.close();
   }
 

@@ -133,6 +133,23 @@ TEST_F(WebHostTest, ThePointerInCanvasPixelsIsTheDriversCellAndItsButtonsTheDriv
   EXPECT_EQ(Mouse(0x0003).bx, 0);
 }
 
+// A quick click: the press and its release in the same task still count as a click.
+TEST_F(WebHostTest, APressAndItsReleaseInOneBatchAreBothCounted) {
+  host.Present(term::testing::VgaFrame());
+  Mouse(0x0000);
+  page.Pointer(0, 40, 40, 1);
+  page.Pointer(0, 40, 40, 0);
+  host.Wait(machine, pc::kForever);
+  pc::Regs presses;
+  presses.ax = 0x0005;
+  machine.Intr(0x33, presses);
+  pc::Regs releases;
+  releases.ax = 0x0006;
+  machine.Intr(0x33, releases);
+  EXPECT_EQ(presses.bx, 1);
+  EXPECT_EQ(releases.bx, 1);
+}
+
 TEST_F(WebHostTest, TheDesktopPointerHidesWhileThePcDrawsItsOwn) {
   host.Present(term::testing::VgaFrame());
   host.Wait(machine, 0);
