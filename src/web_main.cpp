@@ -13,7 +13,7 @@ int main() {
   web::BrowserPage page;
   const web::PageOptions options = web::ParsePageQuery(page.Query());
   if (!options.error.empty()) {
-    page.ShowEnd(2, options.error);
+    page.ShowAddressError(options.error);
     return 2;
   }
   page.WantSound(!options.mute);

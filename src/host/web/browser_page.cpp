@@ -25,6 +25,7 @@ EM_JS(void, numora_page_tone, (double at, double hertz), { NumoraPage.tone(at, h
 EM_JS(void, numora_page_want_sound, (int wanted), { NumoraPage.setSound(wanted != 0); });
 EM_JS(int, numora_page_query, (char* out, int size), { return stringToUTF8(location.search, out, size); });
 EM_JS(void, numora_page_end, (int status, const char* message), { NumoraPage.end(status, UTF8ToString(message)); });
+EM_JS(void, numora_page_refuse, (const char* message), { NumoraPage.refuse(UTF8ToString(message)); });
 
 namespace web {
 namespace {
@@ -78,5 +79,7 @@ std::string BrowserPage::Query() {
 }
 
 void BrowserPage::ShowEnd(int status, const std::string& message) { numora_page_end(status, message.c_str()); }
+
+void BrowserPage::ShowAddressError(const std::string& message) { numora_page_refuse(message.c_str()); }
 
 }  // namespace web

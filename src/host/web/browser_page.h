@@ -19,9 +19,11 @@ class BrowserPage : public Page {
   void WantSound(bool wanted);
   // location.search.
   std::string Query();
-  // The end: the picture stays as the PC left it; `message` (a fatal error's line, or why the
-  // program could not start) is shown under it, with a way to run again.
+  // The end: the picture stays as the PC left it; `message` (a fatal error's line) is shown
+  // under it, with a way to run again.
   void ShowEnd(int status, const std::string& message);
+  // Why the address keeps the program from starting, with a way to start it without options.
+  void ShowAddressError(const std::string& message);
 };
 
 }  // namespace web

@@ -263,8 +263,9 @@ try {
     await page.goto(site + "?time=25:00:00");
     const bad = await page
       .waitForFunction(() => window.NumoraPage && NumoraPage.ended, { timeout: 10000 })
-      .then(() => page.evaluate(() => document.getElementById("end-text").textContent), () => "");
-    check("a bad ?time says what is wrong on the page", bad.includes("\"time\" must be a time of day"), bad);
+      .then(() => page.evaluate(() => (document.getElementById("vga").hidden ? "" : "the canvas shows; ") +
+                                       document.getElementById("end-text").textContent), () => "");
+    check("a bad ?time says what is wrong on the page, in place of the screen", bad.startsWith("\"time\" must be a time of day"), bad);
     await page.close();
 
     page = await browser.newPage();

@@ -289,6 +289,21 @@ var NumoraPage = (function () {
     $("again").focus();
   };
 
+  // The address asks for what the page cannot do: no screen, the reason, and the page without
+  // options.
+  page.refuse = function (message) {
+    page.ended = { status: 2, message: message };
+    canvas.hidden = true;
+    $("bar").hidden = true;
+    $("end-text").textContent = message;
+    const again = $("again");
+    again.textContent = "Start without options";
+    again.onclick = () => location.assign(location.pathname);
+    $("end").classList.add("alone");
+    $("end").hidden = false;
+    again.focus();
+  };
+
   // Start -------------------------------------------------------------------------------------
 
   window.addEventListener("keydown", onKey);
@@ -305,7 +320,7 @@ var NumoraPage = (function () {
   for (const button of document.querySelectorAll("#bar button")) button.addEventListener("mousedown", (e) => e.preventDefault());
   $("mute").addEventListener("click", toggleMute);
   $("move").addEventListener("click", () => pressFromPage("F5", true));
-  $("again").addEventListener("click", () => location.reload());
+  $("again").onclick = () => location.reload();
   fit();
   return page;
 })();
