@@ -11,32 +11,14 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-file(GLOB_RECURSE NUMORA_PC_SOURCES CONFIGURE_DEPENDS src/pc/*.cpp)
-add_library(numora_pc STATIC ${NUMORA_PC_SOURCES})
-target_include_directories(numora_pc PUBLIC src)
-numora_warnings(numora_pc)
-
-# The same view of the system's own folders and the run time as in the native build.
-set(NUMORA_SYSTEM_VIEW ${CMAKE_BINARY_DIR}/system-view)
-file(MAKE_DIRECTORY ${NUMORA_SYSTEM_VIEW}/pc)
-foreach(layer app ui music effects base)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${NUMORA_SYSTEM_VIEW}/${layer} SYMBOLIC)
-endforeach()
-foreach(header runtime.h regs.h)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/pc/${header} ${NUMORA_SYSTEM_VIEW}/pc/${header} SYMBOLIC)
-endforeach()
-file(GLOB_RECURSE NUMORA_SYSTEM_SOURCES CONFIGURE_DEPENDS
-  src/base/*.cpp src/ui/*.cpp src/app/*.cpp src/music/*.cpp src/effects/*.cpp)
-add_library(numora_system STATIC ${NUMORA_SYSTEM_SOURCES} ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp)
-target_include_directories(numora_system PUBLIC ${NUMORA_SYSTEM_VIEW})
-target_link_libraries(numora_system INTERFACE numora_pc)
-numora_warnings(numora_system)
+set(NUMORA_SONG_SOURCE ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp)
+include(cmake/pc_and_system.cmake)
 
 # Of what the real hosts share, the page takes the machine, the runner, the picture, the font,
 # the keyboard and code page 437; no terminal, signals or audio device.
 set(NUMORA_WEB_COMMON_SOURCES)
 foreach(unit real_machine run_program final_screen terminal_colours cell_look cp437 frame_raster blink_timing
-        screen_geometry desktop_keyboard)
+        vga_picture screen_geometry desktop_keyboard)
   list(APPEND NUMORA_WEB_COMMON_SOURCES src/host/common/${unit}.cpp)
 endforeach()
 file(GLOB NUMORA_WEB_SOURCES CONFIGURE_DEPENDS src/host/web/*.cpp)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/common/cp437.h"
-#include "host/common/frame_raster.h"
 #include "host/common/screen_geometry.h"
 #include "host/web/key_codes.h"
 #include "pc/pc.h"
@@ -42,10 +41,9 @@ void WebHost::Wait(pc::Pc& pc, int64_t deadline) {
   if (desktopPointerShown_ != desktopPointer) page_.ShowDesktopPointer(*(desktopPointerShown_ = desktopPointer));
   for (;;) {
     const int64_t now = Now();
-    if (host::ShowsDifferently(blinking_, host::BlinkPhaseAt(now), shownPhase_)) Draw();
+    if (picture_.BlinkChanged(now)) Draw();
     if (now >= deadline) return;
-    int64_t wake = std::min(deadline, now + kLongestWaitUs);
-    if (blinking_.Any()) wake = std::min(wake, host::NextBlinkChange(now));
+    const int64_t wake = picture_.NextChange(now, std::min(deadline, now + kLongestWaitUs));
     bool input = false;
     for (const PageEvent& event : page_.WaitForEvents(wake)) input = Handle(pc, event) || input;
     if (input) return;
@@ -58,7 +56,8 @@ bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
     case PageEvent::Kind::kKeyUp: HandleKey(pc, event); return true;
     case PageEvent::Kind::kPointer: {
       if (!mouse_) return false;
-      const int columns = frame_ ? frame_->columns : 80, rows = frame_ ? frame_->rows : 25;
+      const int columns = picture_.Has() ? picture_.Frame().columns : 80;
+      const int rows = picture_.Has() ? picture_.Frame().rows : 25;
       const host::Placement picture{1, 0, 0, columns * host::kCellWidth, rows * host::kCellHeight};
       const host::DriverPoint at = host::DriverPointAt(picture, columns, rows, event.x, event.y);
       pc.MouseMoveTo(at.x, at.y);
@@ -92,10 +91,7 @@ void WebHost::HandleKey(pc::Pc& pc, const PageEvent& event) {
 }
 
 void WebHost::Present(const pc::Frame& frame) {
-  if (frame_ && *frame_ == frame) return;
-  frame_ = frame;
-  blinking_ = host::WhatBlinks(frame);
-  Draw();
+  if (picture_.Take(frame)) Draw();
 }
 
 void WebHost::Speaker(int64_t at, double hertz) {
@@ -103,9 +99,7 @@ void WebHost::Speaker(int64_t at, double hertz) {
 }
 
 void WebHost::Draw() {
-  if (!frame_) return;
-  shownPhase_ = host::BlinkPhaseAt(Now());
-  const host::Image image = host::RasterFrame(*frame_, font_, shownPhase_);
+  const host::Image image = picture_.Draw(font_, Now());
   rgba_.resize(static_cast<size_t>(image.width * image.height * 4));
   for (size_t from = 0, to = 0; from < image.rgb.size(); from += 3, to += 4) {
     rgba_[to] = image.rgb[from];
@@ -113,7 +107,7 @@ void WebHost::Draw() {
     rgba_[to + 2] = image.rgb[from + 2];
     rgba_[to + 3] = 0xFF;
   }
-  page_.ShowPicture(rgba_.data(), image.width, image.height, ScreenText(*frame_));
+  page_.ShowPicture(rgba_.data(), image.width, image.height, ScreenText(picture_.Frame()));
 }
 
 }  // namespace web

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/common/blink_timing.h"
 #include "host/common/cp437_font.h"
 #include "host/common/desktop_keyboard.h"
+#include "host/common/vga_picture.h"
 #include "host/web/page.h"
 #include "pc/host.h"
 
@@ -40,9 +40,7 @@ class WebHost : public pc::Host {
   host::DesktopKeyboard keyboard_;
   uint8_t buttons_ = 0;
   std::optional<bool> desktopPointerShown_;
-  std::optional<pc::Frame> frame_;
-  host::Blinking blinking_;
-  host::BlinkPhase shownPhase_;
+  host::VgaPicture picture_;
   std::vector<uint8_t> rgba_;
   std::string output_;
 };

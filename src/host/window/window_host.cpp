@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "host/common/frame_raster.h"
 #include "host/common/host_end.h"
 #include "host/window/scancode_position.h"
 #include "pc/pc.h"
@@ -50,10 +49,9 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
   }
   for (;;) {
     const int64_t now = Now();
-    if (host::ShowsDifferently(blinking_, host::BlinkPhaseAt(now), shownPhase_)) Draw();
+    if (picture_.BlinkChanged(now)) Draw();
     if (now >= deadline) return;
-    int64_t wake = std::min(deadline, now + kLongestWaitUs);
-    if (blinking_.Any()) wake = std::min(wake, host::NextBlinkChange(now));
+    int64_t wake = picture_.NextChange(now, std::min(deadline, now + kLongestWaitUs));
     wake = std::min(wake, KeepSoundUp(now));
     // SDL waits in whole milliseconds; the last part of one is slept to the microsecond.
     if (wake - now < 1000) {
@@ -120,23 +118,17 @@ bool WindowHost::HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key) {
 }
 
 void WindowHost::MoveMouse(pc::Pc& pc, int x, int y) {
-  if (!frame_) return;
+  if (!picture_.Has()) return;
   display_.ToDrawable(x, y);
-  const host::DriverPoint at = host::DriverPointAt(display_.CurrentPlacement(), frame_->columns, frame_->rows, x, y);
+  const pc::Frame& frame = picture_.Frame();
+  const host::DriverPoint at = host::DriverPointAt(display_.CurrentPlacement(), frame.columns, frame.rows, x, y);
   pc.MouseMoveTo(at.x, at.y);
 }
 
 void WindowHost::Present(const pc::Frame& frame) {
-  if (frame_ && *frame_ == frame) return;
-  frame_ = frame;
-  blinking_ = host::WhatBlinks(frame);
-  Draw();
+  if (picture_.Take(frame)) Draw();
 }
 
-void WindowHost::Draw() {
-  if (!frame_) return;
-  shownPhase_ = host::BlinkPhaseAt(Now());
-  display_.Show(host::RasterFrame(*frame_, font_, shownPhase_));
-}
+void WindowHost::Draw() { display_.Show(picture_.Draw(font_, Now())); }
 
 }  // namespace window

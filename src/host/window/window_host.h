@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "host/common/blink_timing.h"
 #include "host/common/cp437_font.h"
 #include "host/common/desktop_keyboard.h"
 #include "host/common/real_host.h"
+#include "host/common/vga_picture.h"
 #include "host/window/signal_events.h"
 #include "host/window/window_display.h"
 #include "pc/host.h"
@@ -36,9 +36,7 @@ class WindowHost : public host::RealHost {
   host::DesktopKeyboard keyboard_;
   bool keyboardStarted_ = false;
   uint8_t buttons_ = 0;
-  std::optional<pc::Frame> frame_;
-  host::Blinking blinking_;
-  host::BlinkPhase shownPhase_;
+  host::VgaPicture picture_;
   SignalEvents signals_;
 };
 
