@@ -259,6 +259,27 @@ try {
     check("after the run the desktop pointer shows over the canvas again", cursor === "default", cursor);
     await page.close();
 
+    // The buttons under the picture send keys: Enter past the splash, Ctrl+F5 to move the
+    // picks window for a browser that keeps the key.
+    page = await open(browser, `?time=${timeOfDay}&nomouse`);
+    const screen = (name) => steps("keys").find((step) => step.screen === name);
+    await waitFor(page, screen("splash"));
+    await page.click("#key-enter");
+    const passed = await waitFor(page, screen("main-menu"), 10);
+    check("the Enter button takes the splash away as the key does", passed, await screenText(page));
+    if (passed) {
+      await press(page, "Down");
+      await press(page, "Enter");
+      await waitFor(page, screen("picks"), 10);
+      await page.click("#move");
+      await press(page, "Right");
+      await press(page, "Right");
+      await press(page, "Enter");
+      check("the Ctrl+F5 button moves the picks window as the key does", await waitFor(page, screen("picks-moved"), 10),
+            await screenText(page));
+    }
+    await page.close();
+
     page = await browser.newPage();
     await page.goto(site + "?time=25:00:00");
     const bad = await page

@@ -130,8 +130,11 @@ var NumoraPage = (function () {
     push({ kind: kinds.pointer, code: "", flags: 0, x: x, y: y, buttons: e.buttons & 7 });
   }
 
-  // A key a browser may keep for itself, pressed from the page: as the keyboard would send it.
+  // A key pressed from the page, for a browser that keeps it for itself or a screen without a
+  // keyboard: as the keyboard would send it.
   function pressFromPage(code, withCtrl) {
+    if (page.ended) return;
+    startSound();
     const none = { code: "", getModifierState: () => false };
     const key = (kind, c) => Object.assign(keyEvent(kind, none, false), { code: c });
     if (withCtrl) push(key(kinds.keyDown, "ControlLeft"));
@@ -320,6 +323,8 @@ var NumoraPage = (function () {
   for (const button of document.querySelectorAll("#bar button")) button.addEventListener("mousedown", (e) => e.preventDefault());
   $("mute").addEventListener("click", toggleMute);
   $("move").addEventListener("click", () => pressFromPage("F5", true));
+  $("key-enter").addEventListener("click", () => pressFromPage("Enter", false));
+  $("key-esc").addEventListener("click", () => pressFromPage("Escape", false));
   $("again").onclick = () => location.reload();
   fit();
   return page;
