@@ -17,12 +17,13 @@ PACKAGES   += xvfb xdotool x11-apps libx11-dev
 PACKAGES   += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 
 # The libFuzzer targets (fuzz/NAME.cpp), each with the sources it takes.
-FUZZ_TARGETS := input_decoder_fuzz console_font_fuzz options_fuzz
+FUZZ_TARGETS := input_decoder_fuzz console_font_fuzz options_fuzz page_query_fuzz
 FUZZ_SOURCES_input_decoder_fuzz := src/host/terminal/input_decoder.cpp src/host/terminal/escape_sequences.cpp \
 	src/pc/keyboard_layout.cpp src/host/common/cp437.cpp
 FUZZ_SOURCES_console_font_fuzz := src/host/window/gzip_file.cpp src/host/common/psf_font.cpp \
 	src/host/common/cp437_font.cpp src/host/common/cp437.cpp -lz
 FUZZ_SOURCES_options_fuzz := src/host/common/options.cpp src/host/common/real_machine.cpp
+FUZZ_SOURCES_page_query_fuzz := src/host/web/page_options.cpp src/host/common/real_machine.cpp
 FUZZ_FLAGS := -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc
 # Seconds for each target.
 FUZZ_SECONDS ?= 7
@@ -53,7 +54,8 @@ test: build web e2e-browser
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
 
-# The terminal input decoder, the console-font reader and the command line under libFuzzer:
+# The terminal input decoder, the console-font reader, the command line and the web page's address
+# under libFuzzer:
 # $(FUZZ_SECONDS) seconds each in `make test`, longer with `make fuzz FUZZ_SECONDS=600`. The
 # font's seeds are console-data's fonts, gzipped and not, in PSF 1 and 2; the others' are in
 # fuzz/seeds/. New inputs gather in $(BUILD)/fuzz/NAME.corpus, the log in $(BUILD)/fuzz/NAME.log.
