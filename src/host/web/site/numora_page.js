@@ -49,10 +49,9 @@ var NumoraPage = (function () {
 
   function push(event) {
     const last = page.events[page.events.length - 1];
-    // The pointer's moves between two reads count only where they end; a change of its buttons
-    // is never folded into another.
-    if (event.kind === kinds.pointer && last && last.kind === kinds.pointer && last.buttons === event.buttons)
-      page.events[page.events.length - 1] = event;
+    // The pointer's moves between two reads count only where they end; a press or a release is
+    // never folded into another event, so that it is seen where it was made.
+    if (event.move && last && last.move) page.events[page.events.length - 1] = event;
     else page.events.push(event);
     if (page.wake) page.wake();
   }
@@ -95,19 +94,15 @@ var NumoraPage = (function () {
 
   // Keys and the pointer ----------------------------------------------------------------------
 
+  // The lock states the browser gave with its last key, for the keys the page sends itself.
+  let locks = 0;
+
   function keyEvent(kind, e, repeat) {
-    return {
-      kind: kind,
-      code: e.code,
-      flags:
-        (repeat ? 1 : 0) |
-        (e.getModifierState("CapsLock") ? 2 : 0) |
-        (e.getModifierState("NumLock") ? 4 : 0) |
-        (e.getModifierState("ScrollLock") ? 8 : 0),
-      x: 0,
-      y: 0,
-      buttons: 0,
-    };
+    locks =
+      (e.getModifierState("CapsLock") ? 2 : 0) |
+      (e.getModifierState("NumLock") ? 4 : 0) |
+      (e.getModifierState("ScrollLock") ? 8 : 0);
+    return { kind: kind, code: e.code, flags: (repeat ? 1 : 0) | locks, x: 0, y: 0, buttons: 0 };
   }
 
   function onKey(e) {
@@ -127,7 +122,8 @@ var NumoraPage = (function () {
       canvas.setPointerCapture(e.pointerId);
       startSound();
     }
-    push({ kind: kinds.pointer, code: "", flags: 0, x: x, y: y, buttons: e.buttons & 7 });
+    const move = e.type === "pointermove";
+    push({ kind: kinds.pointer, code: "", flags: 0, x: x, y: y, buttons: e.buttons & 7, move: move });
   }
 
   // A key pressed from the page, for a browser that keeps it for itself or a screen without a
@@ -135,8 +131,7 @@ var NumoraPage = (function () {
   function pressFromPage(code, withCtrl) {
     if (page.ended) return;
     startSound();
-    const none = { code: "", getModifierState: () => false };
-    const key = (kind, c) => Object.assign(keyEvent(kind, none, false), { code: c });
+    const key = (kind, c) => ({ kind: kind, code: c, flags: locks, x: 0, y: 0, buttons: 0 });
     if (withCtrl) push(key(kinds.keyDown, "ControlLeft"));
     push(key(kinds.keyDown, code));
     push(key(kinds.keyUp, code));
@@ -311,7 +306,7 @@ var NumoraPage = (function () {
 
   window.addEventListener("keydown", onKey);
   window.addEventListener("keyup", onKey);
-  window.addEventListener("blur", () => push({ kind: kinds.focusLost, code: "", flags: 0, x: 0, y: 0, buttons: 0 }));
+  window.addEventListener("blur", () => push({ kind: kinds.focusLost, code: "", flags: locks, x: 0, y: 0, buttons: 0 }));
   canvas.addEventListener("pointerdown", onPointer);
   canvas.addEventListener("pointermove", onPointer);
   canvas.addEventListener("pointerup", onPointer);
