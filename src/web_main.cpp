@@ -1,5 +1,8 @@
 // The program in a web page: the options from the page's address, the PC on the web host, and
 // the end shown on the page.
+#include <optional>
+#include <string>
+
 #include "app/main_sequence.h"
 #include "host/common/built_in_font.h"
 #include "host/common/final_screen.h"
@@ -11,7 +14,9 @@
 
 int main() {
   web::BrowserPage page;
-  const web::PageOptions options = web::ParsePageQuery(page.Query());
+  const std::optional<std::string> query = page.Query();
+  web::PageOptions options = web::ParsePageQuery(query.value_or(""));
+  if (!query) options.error = "The address is too long to be the page's options.";
   if (!options.error.empty()) {
     page.ShowAddressError(options.error);
     return 2;

@@ -23,7 +23,11 @@ EM_JS(void, numora_page_show_picture, (const uint8_t* rgba, int width, int heigh
 EM_JS(void, numora_page_show_pointer, (int shown), { NumoraPage.showDesktopPointer(shown != 0); });
 EM_JS(void, numora_page_tone, (double at, double hertz), { NumoraPage.tone(at, hertz); });
 EM_JS(void, numora_page_want_sound, (int wanted), { NumoraPage.setSound(wanted != 0); });
-EM_JS(int, numora_page_query, (char* out, int size), { return stringToUTF8(location.search, out, size); });
+EM_JS(int, numora_page_query, (char* out, int size), {
+  const query = location.search;
+  if (lengthBytesUTF8(query) >= size) return -1;
+  return stringToUTF8(query, out, size);
+});
 EM_JS(void, numora_page_end, (int status, const char* message), { NumoraPage.end(status, UTF8ToString(message)); });
 EM_JS(void, numora_page_refuse, (const char* message), { NumoraPage.refuse(UTF8ToString(message)); });
 
@@ -32,7 +36,7 @@ namespace {
 
 // Flags of an event as the script packs them.
 constexpr int kRepeat = 1, kCapsLock = 2, kNumLock = 4, kScrollLock = 8;
-// The longest address the page reads; a longer one is cut, and then refused as it reads.
+// Room for the longest address the page takes.
 constexpr int kQuerySize = 2048;
 
 }  // namespace
@@ -72,9 +76,11 @@ void BrowserPage::Tone(int64_t at, double hertz) { numora_page_tone(static_cast<
 
 void BrowserPage::WantSound(bool wanted) { numora_page_want_sound(wanted ? 1 : 0); }
 
-std::string BrowserPage::Query() {
+std::optional<std::string> BrowserPage::Query() {
   std::string query(kQuerySize, '\0');
-  query.resize(static_cast<size_t>(numora_page_query(query.data(), kQuerySize)));
+  const int length = numora_page_query(query.data(), kQuerySize);
+  if (length < 0) return std::nullopt;
+  query.resize(static_cast<size_t>(length));
   return query;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The page in the browser, through the script that runs it (site/numora_page.js): a wait gives
 // the browser control through the compiler's asyncify, until an event or a timer wakes it.
+#include <optional>
 #include <string>
 
 #include "host/web/page.h"
@@ -17,8 +18,8 @@ class BrowserPage : public Page {
 
   // Whether the program may sound at all (not with ?mute): the page then says how to turn it on.
   void WantSound(bool wanted);
-  // location.search.
-  std::string Query();
+  // location.search; nothing when it is too long to be options.
+  std::optional<std::string> Query();
   // The end: the picture stays as the PC left it; `message` (a fatal error's line) is shown
   // under it, with a way to run again.
   void ShowEnd(int status, const std::string& message);

@@ -287,6 +287,11 @@ try {
       .then(() => page.evaluate(() => (document.getElementById("vga").hidden ? "" : "the canvas shows; ") +
                                        document.getElementById("end-text").textContent), () => "");
     check("a bad ?time says what is wrong on the page, in place of the screen", bad.startsWith("\"time\" must be a time of day"), bad);
+    await page.goto(site + "?" + "mono&".repeat(500));
+    const long = await page
+      .waitForFunction(() => window.NumoraPage && NumoraPage.ended, { timeout: 10000 })
+      .then(() => page.evaluate(() => document.getElementById("end-text").textContent), () => "");
+    check("an address too long to be options is refused, not cut", long.startsWith("The address is too long"), long);
     await page.close();
 
     page = await browser.newPage();
