@@ -2,6 +2,13 @@
 
 namespace pc {
 
+bool IdleDetector::StartOver(uint64_t screen) {
+  Reset();
+  screenAtStart_ = screen;
+  polls_ = 1;
+  return false;
+}
+
 bool IdleDetector::EmptyPoll(PollKind kind) {
   if (polls_ == 0) screenAtStart_ = screenHash_();
   ++polls_;
@@ -10,12 +17,7 @@ bool IdleDetector::EmptyPoll(PollKind kind) {
   inputSeen_ = inputSeen_ || kind != PollKind::kClock;
   if (polls_ < (waitingKind_ ? kPolls : kMousePolls)) return false;
   const uint64_t now = screenHash_();
-  if (now != screenAtStart_) {  // the program drew meanwhile: it is busy
-    Reset();
-    screenAtStart_ = now;
-    polls_ = 1;
-    return false;
-  }
+  if (now != screenAtStart_) return StartOver(now);  // the program drew meanwhile: it is busy
   if (waitingKind_) return true;
   // Mouse polls alone: a second stretch as long, over which the memory must not change either.
   if (!memoryTaken_) {
@@ -24,12 +26,7 @@ bool IdleDetector::EmptyPoll(PollKind kind) {
     polls_ = 1;
     return false;
   }
-  if (memoryHash_() != memoryAtStart_) {
-    Reset();
-    screenAtStart_ = now;
-    polls_ = 1;
-    return false;
-  }
+  if (memoryHash_() != memoryAtStart_) return StartOver(now);
   return true;
 }
 

@@ -42,6 +42,9 @@ class IdleDetector {
   uint64_t Screen() const { return screenAtStart_; }
 
  private:
+  // A new streak from this poll, with the screen as it is now; answers false (no wait yet).
+  bool StartOver(uint64_t screen);
+
   std::function<uint64_t()> screenHash_, memoryHash_;
   int polls_ = 0;
   bool waitingKind_ = false;  // a keyboard or clock poll is in the streak

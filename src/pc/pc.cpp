@@ -1,5 +1,7 @@
 #include "pc/pc.h"
 
+#include "pc/byte_hash.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -295,7 +297,9 @@ void Pc::SetShiftFlags(uint8_t flags) {
 // seen: the program must see each press before its release, and where it was. Anywhere else
 // (a delay, a key read) the program is not looking, and the changes go on as they would have on
 // the hardware meanwhile.
-bool Pc::MouseChangeMustWait() const { return !pendingMouse_.Empty() || (pollWaiting_ && !mouse_->ButtonsSeen()); }
+bool Pc::ButtonChangeUnseen() const { return pollWaiting_ && !mouse_->ButtonsSeen(); }
+
+bool Pc::MouseChangeMustWait() const { return !pendingMouse_.Empty() || ButtonChangeUnseen(); }
 
 void Pc::MouseMoveTo(int x, int y) {
   NoteInput();
@@ -323,7 +327,7 @@ void Pc::ApplyMouseChange(const PendingMouse::Change& change) {
 }
 
 bool Pc::HandOnPendingMouse() {
-  if (!mouse_ || pendingMouse_.Empty() || (pollWaiting_ && !mouse_->ButtonsSeen())) return false;
+  if (!mouse_ || pendingMouse_.Empty() || ButtonChangeUnseen()) return false;
   ApplyMouseChange(pendingMouse_.Take());
   return true;
 }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "pc/byte_hash.h"
 #include "pc/clock_backoff.h"
 #include "pc/config.h"
 #include "pc/console.h"
@@ -85,6 +84,8 @@ class Pc {
 
  private:
   MouseDriver::Place MousePlace() const;
+  // The program polls for input and has yet to see the driver's last button change.
+  bool ButtonChangeUnseen() const;
   bool MouseChangeMustWait() const;
   void ApplyMouseChange(const PendingMouse::Change& change);
   // Hands the driver the next pending mouse change if the program may see it now.

@@ -27,6 +27,12 @@ uint8_t LockBit(KeyPosition key) {
   }
 }
 
+}  // namespace
+
+bool IsLockKey(KeyPosition key) { return LockBit(key) != 0; }
+
+namespace {
+
 // The unshifted character a key types on a US keyboard, or 0.
 char CharacterOf(KeyPosition key) {
   if (key >= KeyPosition::kA && key <= KeyPosition::kZ) return static_cast<char>('a' + (key - KeyPosition::kA));

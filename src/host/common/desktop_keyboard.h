@@ -10,6 +10,9 @@
 
 namespace host {
 
+// Caps Lock, Num Lock or Scroll Lock, which a press toggles.
+bool IsLockKey(KeyPosition key);
+
 class DesktopKeyboard {
  public:
   // The lock states as the desktop has them (at start, and when the window gains focus).

@@ -82,16 +82,4 @@ std::vector<ShownCell> ShowFrame(const pc::Frame& frame, ColourDepth depth) {
   return cells;
 }
 
-std::vector<ShownCell> ShowFrameAfter(const pc::Frame& before, const std::vector<ShownCell>& shown,
-                                      const pc::Frame& frame, ColourDepth depth) {
-  const size_t count = CellCount(frame);
-  if (!LookAlike(before, frame) || shown.size() != count) return ShowFrame(frame, depth);
-  FrameLooks looks(frame, depth);
-  std::vector<ShownCell> cells = shown;
-  for (size_t i = 0; i < count && 2 * i + 1 < frame.cells.size(); ++i)
-    if (frame.cells[2 * i] != before.cells[2 * i] || frame.cells[2 * i + 1] != before.cells[2 * i + 1])
-      cells[i] = looks.Cell(i);
-  return cells;
-}
-
 }  // namespace host

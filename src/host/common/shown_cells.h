@@ -58,9 +58,4 @@ bool LookAlike(const pc::Frame& a, const pc::Frame& b);
 // frame, so a DAC change alone changes the cells.
 std::vector<ShownCell> ShowFrame(const pc::Frame& frame, ColourDepth depth);
 
-// The same, from the cells `shown` of an earlier frame `before`: when both look alike (size,
-// adapter, palette and DAC), only the cells whose bytes changed are worked out again.
-std::vector<ShownCell> ShowFrameAfter(const pc::Frame& before, const std::vector<ShownCell>& shown,
-                                      const pc::Frame& frame, ColourDepth depth);
-
 }  // namespace host

@@ -222,7 +222,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
       const host::ShownCell& cell = cells[static_cast<size_t>(column)];
       if (continues && screen.cells[start + static_cast<size_t>(column)] == cell) continue;
       int run = 1;
-      if (host::IsBlank(cell) && !cell.style.underline)
+      if (host::IsBlank(cell))
         while (column + run < placement.columns && cells[static_cast<size_t>(column + run)] == cell) ++run;
       if (run >= kShortestErasedRun) {
         writer.Erase(cells.data(), row, column, run);

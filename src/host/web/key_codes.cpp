@@ -1,6 +1,5 @@
 #include "host/web/key_codes.h"
 
-#include <array>
 #include <utility>
 
 namespace web {
@@ -8,7 +7,7 @@ namespace {
 
 using host::KeyPosition;
 
-constexpr std::array<std::pair<std::string_view, KeyPosition>, 54> kNamed{{
+constexpr std::pair<std::string_view, KeyPosition> kNamed[] = {
     {"Enter", KeyPosition::kEnter},
     {"Escape", KeyPosition::kEscape},
     {"Backspace", KeyPosition::kBackspace},
@@ -63,8 +62,8 @@ constexpr std::array<std::pair<std::string_view, KeyPosition>, 54> kNamed{{
     {"F10", KeyPosition::kF10},
     {"F11", KeyPosition::kF11},
     {"F12", KeyPosition::kF12},
-    {"IntlBackslash", KeyPosition::kNone},  // the ISO key left of Z: the PC's US keyboard has none
-}};
+};
+// Not in the table, so kNone: IntlBackslash, the ISO key left of Z, which a US keyboard lacks.
 
 }  // namespace
 

@@ -14,13 +14,6 @@ namespace {
 // stays small.
 constexpr int64_t kLongestWaitUs = 60'000'000;
 
-constexpr uint8_t kScrollLock = 0x10, kNumLock = 0x20, kCapsLock = 0x40;
-
-bool IsLockKey(host::KeyPosition key) {
-  return key == host::KeyPosition::kCapsLock || key == host::KeyPosition::kNumLock ||
-         key == host::KeyPosition::kScrollLock;
-}
-
 std::string ScreenText(const pc::Frame& frame) {
   std::string text;
   for (int row = 0; row < frame.rows; ++row) {
@@ -78,12 +71,7 @@ bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
 void WebHost::HandleKey(pc::Pc& pc, const PageEvent& event) {
   const host::KeyPosition key = PositionOfCode(event.code);
   // The browser tells the lock states with every key; a lock key's own event is the toggle.
-  if (!IsLockKey(key)) {
-    const uint8_t flags = keyboard_.ShiftFlags();
-    if (((flags & kCapsLock) != 0) != event.capsLock || ((flags & kNumLock) != 0) != event.numLock ||
-        ((flags & kScrollLock) != 0) != event.scrollLock)
-      keyboard_.SetLocks(event.capsLock, event.numLock, event.scrollLock);
-  }
+  if (!host::IsLockKey(key)) keyboard_.SetLocks(event.capsLock, event.numLock, event.scrollLock);
   const std::optional<pc::BiosKey> bios =
       event.kind == PageEvent::Kind::kKeyDown ? keyboard_.Press(key, event.repeat) : keyboard_.Release(key);
   pc.SetShiftFlags(keyboard_.ShiftFlags());

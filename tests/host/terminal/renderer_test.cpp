@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/main_sequence.h"
 #include "host/common/cp437.h"
+#include "host/headless/session.h"
+#include "host/headless/whole_run.h"
 #include "support/screen_compare.h"
 #include "support/terminal_model.h"
 #include "support/vga_frame.h"
@@ -365,6 +368,27 @@ TEST(Renderer, SuccessiveUpdatesKeepTheTerminalEqualToTheFrame) {
                      "x" + std::to_string(size.rows) + ", round " + std::to_string(round));
         ASSERT_TRUE(Shows(model, frame, depth));
       }
+    }
+  }
+}
+
+// Working out only the rows that changed gives what a full repaint gives, frame after frame of
+// a whole run: its fades change the DAC, its windows and menus change a few cells.
+TEST(Renderer, AFrameRenderedAfterTheLastShowsWhatAFullRepaintShows) {
+  headless::Session s;
+  headless::ScriptWholeRun(s.host, "mixed");
+  s.Run(RunNumora);
+  const auto& frames = s.host.Frames();
+  ASSERT_GT(frames.size(), 20u);
+  for (const host::ColourDepth depth :
+       {host::ColourDepth::kTrueColour, host::ColourDepth::kIndexed256, host::ColourDepth::kAnsi16}) {
+    std::optional<PresentedScreen> presented;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const pc::Frame& frame = frames[i].frame;
+      TerminalUpdate update = RenderUpdate(std::move(presented), frame, {80, 25}, depth);
+      ASSERT_TRUE(update.presented.cells == FullRepaint(frame, {80, 25}, depth).presented.cells)
+          << "frame " << i << " at " << frames[i].at << " us";
+      presented = std::move(update.presented);
     }
   }
 }

@@ -140,14 +140,8 @@ TEST_F(WebHostTest, APressAndItsReleaseInOneBatchAreBothCounted) {
   page.Pointer(0, 40, 40, 1);
   page.Pointer(0, 40, 40, 0);
   host.Wait(machine, pc::kForever);
-  pc::Regs presses;
-  presses.ax = 0x0005;
-  machine.Intr(0x33, presses);
-  pc::Regs releases;
-  releases.ax = 0x0006;
-  machine.Intr(0x33, releases);
-  EXPECT_EQ(presses.bx, 1);
-  EXPECT_EQ(releases.bx, 1);
+  EXPECT_EQ(Mouse(0x0005).bx, 1);  // presses of the left button
+  EXPECT_EQ(Mouse(0x0006).bx, 1);  // its releases
 }
 
 TEST_F(WebHostTest, TheDesktopPointerHidesWhileThePcDrawsItsOwn) {
