@@ -1,5 +1,6 @@
 // The program in a web page: the options from the page's address, the PC on the web host, and
 // the end shown on the page.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,5 +27,7 @@ int main() {
   web::WebHost host(page, host::kBuiltInFont, !options.noMouse, !options.mute);
   const host::ProgramResult result = host::RunProgram(host, machine, RunNumora);
   page.ShowEnd(result.code, result.fatal ? host::LastLineOf(host.Output()) : "");
+  // The last screen stays as a PC leaves it, its cursor blinking, until the page goes.
+  host.KeepShowing(INT64_MAX);
   return result.code;
 }

@@ -20,6 +20,9 @@ EM_JS(int, numora_page_take_event, (int* fields, char* code, int codeSize), {
 });
 EM_JS(void, numora_page_show_picture, (const uint8_t* rgba, int width, int height, const char* text),
       { NumoraPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, UTF8ToString(text)); });
+EM_JS(void, numora_page_read_out, (const char* screen, const char* news),
+      { NumoraPage.readOut(UTF8ToString(screen), UTF8ToString(news)); });
+EM_JS(int, numora_page_reduced_motion, (), { return NumoraPage.reducedMotion() ? 1 : 0; });
 EM_JS(void, numora_page_show_pointer, (int shown), { NumoraPage.showDesktopPointer(shown != 0); });
 EM_JS(void, numora_page_tone, (double at, double hertz), { NumoraPage.tone(at, hertz); });
 EM_JS(void, numora_page_want_sound, (int wanted), { NumoraPage.setSound(wanted != 0); });
@@ -69,6 +72,12 @@ void BrowserPage::ShowPicture(const uint8_t* rgba, int width, int height, std::s
   const std::string terminated(text);
   numora_page_show_picture(rgba, width, height, terminated.c_str());
 }
+
+void BrowserPage::ReadOut(std::string_view screen, std::string_view news) {
+  numora_page_read_out(std::string(screen).c_str(), std::string(news).c_str());
+}
+
+bool BrowserPage::ReducedMotion() { return numora_page_reduced_motion() != 0; }
 
 void BrowserPage::ShowDesktopPointer(bool shown) { numora_page_show_pointer(shown ? 1 : 0); }
 

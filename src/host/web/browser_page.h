@@ -13,6 +13,8 @@ class BrowserPage : public Page {
   int64_t Now() override;
   std::vector<PageEvent> WaitForEvents(int64_t deadline) override;
   void ShowPicture(const uint8_t* rgba, int width, int height, std::string_view text) override;
+  void ReadOut(std::string_view screen, std::string_view news) override;
+  bool ReducedMotion() override;
   void ShowDesktopPointer(bool shown) override;
   void Tone(int64_t at, double hertz) override;
 

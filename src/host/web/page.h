@@ -28,13 +28,19 @@ struct PageEvent {
 class Page {
  public:
   virtual ~Page() = default;
-  // Microseconds on the page's clock, which stands still while the page is hidden.
+  // Microseconds on the page's clock, which stands still while the page is hidden. Its origin is
+  // the page's; the host counts from the program's first wait.
   virtual int64_t Now() = 0;
   // Gives the browser control until an event comes or the clock reaches `deadline`; answers the
   // events that came, in order (none when the deadline came first).
   virtual std::vector<PageEvent> WaitForEvents(int64_t deadline) = 0;
   // The picture, `width` x `height` RGBA pixels, and the screen's text, a line a row (UTF-8).
   virtual void ShowPicture(const uint8_t* rgba, int width, int height, std::string_view text) = 0;
+  // For assistive technology, once the screen has settled: its words, and what changed since the
+  // last time (empty when nothing worth telling did).
+  virtual void ReadOut(std::string_view screen, std::string_view news) = 0;
+  // Whether the person asks for less motion: the blink then stands still, shown.
+  virtual bool ReducedMotion() = 0;
   // Whether the desktop's pointer shows over the canvas (not while the PC draws its own).
   virtual void ShowDesktopPointer(bool shown) = 0;
   // The speaker: `hertz` (0: off) from `at` on the page's clock.

@@ -31,6 +31,44 @@ std::optional<std::string> Decoded(std::string_view text) {
   return out;
 }
 
+// The length of the UTF-8 character of a printable letter at `at`; 0 for a control, a byte that
+// starts no character, or a character cut short.
+size_t PrintableLength(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
+  const uint8_t lead = byte(at);
+  if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
+  uint32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(at + i) & 0x3F);
+  }
+  const uint32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || (code >= 0x80 && code < 0xA0)) return 0;
+  return length;
+}
+
+// A name as the page shows it: whole letters, at most `limit` of them, and anything unprintable
+// or not UTF-8 as the %-escape it came as, so that the message is whole and readable.
+std::string Shown(std::string_view name, size_t limit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  size_t letters = 0;
+  for (size_t at = 0; at < name.size(); ++letters) {
+    if (letters == limit) return shown + "\u2026";
+    const size_t length = PrintableLength(name, at);
+    if (length > 0) {
+      shown += name.substr(at, length);
+      at += length;
+    } else {
+      const auto byte = static_cast<uint8_t>(name[at++]);
+      shown += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 PageOptions ParsePageQuery(std::string_view query) {
@@ -61,7 +99,7 @@ PageOptions ParsePageQuery(std::string_view query) {
                  : *name == "mute"    ? &options.mute
                                       : nullptr;
     if (flag == nullptr)
-      return fail("The page does not know \"" + name->substr(0, 40) +
+      return fail("The page does not know \"" + Shown(*name, 40) +
                   "\": it takes ?time=HH:MM:SS, ?mono, ?nomouse and ?mute.");
     if (!value->empty()) return fail("\"" + *name + "\" takes no value: write ?" + *name + " alone.");
     *flag = true;

@@ -5,6 +5,7 @@
 #include "host/common/cp437.h"
 #include "host/common/screen_geometry.h"
 #include "host/web/key_codes.h"
+#include "host/web/readable_screen.h"
 #include "pc/pc.h"
 
 namespace web {
@@ -13,6 +14,9 @@ namespace {
 // A page with nothing to do still looks at the clock this often, so that a wait's arithmetic
 // stays small.
 constexpr int64_t kLongestWaitUs = 60'000'000;
+// The screen is read out once it has stood this long: a menu's highlight as it stops, not each
+// step of a fade.
+constexpr int64_t kSettleUs = 300'000;
 
 std::string ScreenText(const pc::Frame& frame) {
   std::string text;
@@ -28,19 +32,59 @@ std::string ScreenText(const pc::Frame& frame) {
 WebHost::WebHost(Page& page, const host::Cp437Font& font, bool mouse, bool sound)
     : page_(page), font_(font), mouse_(mouse), sound_(sound) {}
 
+void WebHost::StartClock() {
+  if (started_) return;
+  origin_ = page_.Now();
+  started_ = true;
+}
+
 void WebHost::Wait(pc::Pc& pc, int64_t deadline) {
+  StartClock();
   // The PC draws its own pointer in the text; the desktop's arrow over it would be a second one.
-  const bool desktopPointer = !(mouse_ && pc.Mouse() != nullptr && pc.Mouse()->PointerDrawn());
-  if (desktopPointerShown_ != desktopPointer) page_.ShowDesktopPointer(*(desktopPointerShown_ = desktopPointer));
+  const pc::MouseDriver* mouse = pc.Mouse();
+  const bool drawn = mouse_ && mouse != nullptr && mouse->PointerDrawn();
+  if (desktopPointerShown_ != !drawn) page_.ShowDesktopPointer(*(desktopPointerShown_ = !drawn));
+  pointer_ = drawn ? std::optional<Cell>(Cell{mouse->X() / 8, mouse->Y() / 8}) : std::nullopt;
   for (;;) {
     const int64_t now = Now();
-    if (picture_.BlinkChanged(now)) Draw();
+    const int64_t wake = Show(now, deadline);
     if (now >= deadline) return;
-    const int64_t wake = picture_.NextChange(now, std::min(deadline, now + kLongestWaitUs));
     bool input = false;
-    for (const PageEvent& event : page_.WaitForEvents(wake)) input = Handle(pc, event) || input;
+    for (const PageEvent& event : page_.WaitForEvents(wake + origin_)) input = Handle(pc, event) || input;
     if (input) return;
   }
+}
+
+void WebHost::KeepShowing(int64_t until) {
+  StartClock();
+  for (;;) {
+    const int64_t now = Now();
+    const int64_t wake = Show(now, until);
+    if (now >= until) return;
+    page_.WaitForEvents(wake + origin_);  // nothing is input any more
+  }
+}
+
+int64_t WebHost::Show(int64_t now, int64_t until) {
+  const bool steady = page_.ReducedMotion();
+  const int64_t shownAt = steady ? 0 : now;  // the blink's phase with everything shown
+  if (picture_.BlinkChanged(shownAt)) Draw(shownAt);
+  if (unread_ && now >= changedAt_ + kSettleUs) ReadOut();
+  int64_t wake = std::min(until, now + kLongestWaitUs);
+  if (!steady) wake = picture_.NextChange(now, wake);
+  if (unread_) wake = std::min(wake, changedAt_ + kSettleUs);
+  return wake;
+}
+
+void WebHost::ReadOut() {
+  const pc::Frame& frame = picture_.Frame();
+  std::vector<Cell> ignored;
+  for (const auto& cell : {toldPointer_, pointer_})
+    if (cell) ignored.push_back(*cell);
+  page_.ReadOut(ReadableScreen(frame), ScreenNews(told_ ? &*told_ : nullptr, frame, ignored));
+  told_ = frame;
+  toldPointer_ = pointer_;
+  unread_ = false;
 }
 
 bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
@@ -79,15 +123,18 @@ void WebHost::HandleKey(pc::Pc& pc, const PageEvent& event) {
 }
 
 void WebHost::Present(const pc::Frame& frame) {
-  if (picture_.Take(frame)) Draw();
+  if (!picture_.Take(frame)) return;
+  Draw(page_.ReducedMotion() ? 0 : Now());
+  unread_ = true;
+  changedAt_ = Now();
 }
 
 void WebHost::Speaker(int64_t at, double hertz) {
   if (sound_) page_.Tone(at, hertz);
 }
 
-void WebHost::Draw() {
-  const host::Image image = picture_.Draw(font_, Now());
+void WebHost::Draw(int64_t shownAt) {
+  const host::Image image = picture_.Draw(font_, shownAt);
   rgba_.resize(static_cast<size_t>(image.width * image.height * 4));
   for (size_t from = 0, to = 0; from < image.rgb.size(); from += 3, to += 4) {
     rgba_[to] = image.rgb[from];

@@ -11,6 +11,7 @@
 #include "host/common/desktop_keyboard.h"
 #include "host/common/vga_picture.h"
 #include "host/web/page.h"
+#include "host/web/screen_news.h"
 #include "pc/host.h"
 
 namespace web {
@@ -19,8 +20,13 @@ class WebHost : public pc::Host {
  public:
   WebHost(Page& page, const host::Cp437Font& font, bool mouse, bool sound);
 
-  int64_t Now() override { return page_.Now(); }
+  // The program's clock: still until its first wait, then the page's. The time the page takes
+  // to load and start it is none of the program's, so that a time of day set at the start is
+  // the one its first reading of the clock gets, however slow the network or the machine.
+  int64_t Now() override { return started_ ? page_.Now() - origin_ : 0; }
   void Wait(pc::Pc& pc, int64_t deadline) override;
+  // After the program's end: its last screen stays, blinking as a VGA does, and read out.
+  void KeepShowing(int64_t until);
   void Present(const pc::Frame& frame) override;
   void Speaker(int64_t at, double hertz) override;
   void StandardOutput(std::string_view text) override { output_.append(text); }
@@ -31,7 +37,12 @@ class WebHost : public pc::Host {
   // Answers whether the event was input for the PC.
   bool Handle(pc::Pc& pc, const PageEvent& event);
   void HandleKey(pc::Pc& pc, const PageEvent& event);
-  void Draw();
+  void StartClock();
+  // Brings the picture and what is read out up to `now`; answers when the page next has
+  // something to show, `until` at the latest.
+  int64_t Show(int64_t now, int64_t until);
+  void Draw(int64_t shownAt);
+  void ReadOut();
 
   Page& page_;
   const host::Cp437Font& font_;
@@ -40,6 +51,14 @@ class WebHost : public pc::Host {
   host::DesktopKeyboard keyboard_;
   uint8_t buttons_ = 0;
   std::optional<bool> desktopPointerShown_;
+  bool started_ = false;
+  int64_t origin_ = 0;
+  // The screen as last read out, and where the PC's pointer stood on it and stands now.
+  std::optional<pc::Frame> told_;
+  std::optional<Cell> toldPointer_;
+  std::optional<Cell> pointer_;
+  bool unread_ = false;
+  int64_t changedAt_ = 0;
   host::VgaPicture picture_;
   std::vector<uint8_t> rgba_;
   std::string output_;

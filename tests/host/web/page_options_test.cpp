@@ -54,3 +54,25 @@ TEST(PageOptions, WhatThePageCannotDoIsSaidInWords) {
 }
 
 }  // namespace
+
+// A name the page does not know is shown whole: no byte of it cuts the message short or leaves
+// half a letter, and what cannot be shown is written as the escape it came as.
+TEST(PageOptions, AnUnknownNameIsShownWholeAndPrintable) {
+  const std::string forty(39, 'a');
+  const struct {
+    std::string query;
+    std::string shown;
+  } cases[] = {
+      {"?a%00b", "\"a%00b\""},
+      {"?a%0Ab%7F", "\"a%0Ab%7F\""},
+      {"?%C3%A9t%C3%A9", "\"\xC3\xA9t\xC3\xA9\""},  // été, whole letters kept
+      {"?%FF%C3", "\"%FF%C3\""},                  // no UTF-8 at all, and a letter cut short
+      {"?%ED%A0%80", "\"%ED%A0%80\""},            // a surrogate is no letter
+      {"?" + forty + "%C3%A9%C3%A9", "\"" + forty + "\xC3\xA9\xE2\x80\xA6\""},  // cut after 40 letters
+  };
+  for (const auto& c : cases) {
+    const std::string error = web::ParsePageQuery(c.query).error;
+    EXPECT_EQ(error, "The page does not know " + c.shown + ": it takes ?time=HH:MM:SS, ?mono, ?nomouse and ?mute.")
+        << c.query;
+  }
+}

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/main_sequence.h"
+#include "app/print_picks.h"
 #include "host/common/frame_raster.h"
+#include "host/common/real_machine.h"
 #include "host/common/run_program.h"
+#include "host/headless/output_run.h"
 #include "host/headless/whole_run.h"
 #include "pc/pc.h"
 #include "support/vga_frame.h"
@@ -30,9 +34,10 @@ class FakePage : public web::Page {
     std::string text;
   };
 
-  int64_t Now() override { return now; }
+  int64_t Now() override { return now += slowness; }
   std::vector<PageEvent> WaitForEvents(int64_t deadline) override {
     ++waits;
+    slowness = 0;  // the browser had control: the start is over
     if (!script.empty() && script.begin()->first <= deadline) {
       const int64_t at = script.begin()->first;
       now = std::max(now, at);
@@ -49,6 +54,10 @@ class FakePage : public web::Page {
   void ShowPicture(const uint8_t* rgba, int width, int height, std::string_view text) override {
     pictures.push_back({now, std::vector<uint8_t>(rgba, rgba + width * height * 4), std::string(text)});
   }
+  void ReadOut(std::string_view screen, std::string_view news) override {
+    readOuts.push_back({now, std::string(screen), std::string(news)});
+  }
+  bool ReducedMotion() override { return reducedMotion; }
   void ShowDesktopPointer(bool shown) override { desktopPointer.push_back(shown); }
   void Tone(int64_t at, double hertz) override { tones.push_back({at, hertz}); }
 
@@ -68,8 +77,17 @@ class FakePage : public web::Page {
     script.emplace(atMs * 1000, e);
   }
 
+  struct Reading {
+    int64_t at;
+    std::string screen;
+    std::string news;
+  };
+
   int64_t now = 0;
+  int64_t slowness = 0;  // how far the clock moves at each look before the first wait: a slow start
+  bool reducedMotion = false;
   int waits = 0;
+  std::vector<Reading> readOuts;
   std::multimap<int64_t, PageEvent> script;
   std::vector<Picture> pictures;
   std::vector<bool> desktopPointer;
@@ -155,13 +173,16 @@ TEST_F(WebHostTest, TheDesktopPointerHidesWhileThePcDrawsItsOwn) {
   EXPECT_EQ(page.desktopPointer, (std::vector<bool>{true, false, true}));
 }
 
-// Nothing runs while the PC waits but the blink: a still screen is one wait of the page however
-// long, a blinking cursor a picture at each of its changes, 8 VGA frames apart.
+// Nothing runs while the PC waits but the blink and the reading out: a still screen is a wait of
+// the page until it is read out and one more however long, a blinking cursor a picture at each
+// of its changes, 8 VGA frames apart.
 TEST_F(WebHostTest, AWaitGivesThePageControlUntilTheDeadlineOrTheNextBlink) {
   host.Present(term::testing::VgaFrame());
   host.Wait(machine, 10'000'000);
   EXPECT_EQ(page.pictures.size(), 1u);
-  EXPECT_EQ(page.waits, 1);
+  EXPECT_EQ(page.waits, 2);
+  ASSERT_EQ(page.readOuts.size(), 1u);
+  EXPECT_EQ(page.readOuts[0].at, 300'000);
   EXPECT_EQ(page.now, 10'000'000);
 
   pc::Frame frame = term::testing::VgaFrame();
@@ -192,47 +213,56 @@ TEST_F(WebHostTest, TheSpeakerGoesToThePageUnlessMuted) {
   EXPECT_TRUE(quiet.tones.empty());
 }
 
-// The real program on the web host, through the whole run by the page's events: keys by their
-// codes, clicks by canvas pixels. It ends with status 0 and the farewell in the last picture,
-// which is the VGA picture of the PC's last screen.
+// The whole run of `variant` as the page's events: keys by their codes, clicks by canvas pixels.
+void ScriptWholeRun(FakePage& page, const char* variant) {
+  int64_t at = 0;
+  for (const headless::Step& step : headless::WholeRun(variant)) {
+    at += 1000;
+    int64_t t = at;
+    for (const headless::Input& input : step.inputs) {
+      if (input.key.empty()) {
+        const int x = (input.column - 1) * 9 + 4, y = (input.row - 1) * 16 + 8;
+        page.Pointer(t, x, y, 0);
+        page.Pointer(t + 1, x, y, 1);
+        page.Pointer(t + 30, x, y, 0);
+      } else {
+        std::string key = input.key;
+        const bool ctrl = key.starts_with("Ctrl+");
+        if (ctrl) key = key.substr(5);
+        const std::map<std::string, std::string> codes{
+            {"Down", "ArrowDown"}, {"Up", "ArrowUp"}, {"Right", "ArrowRight"}, {"Left", "ArrowLeft"}};
+        const std::string code = codes.contains(key) ? codes.at(key) : key;
+        if (ctrl) page.Key(t, "ControlLeft", true);
+        page.Key(t, code, true);
+        page.Key(t + 30, code, false);
+        if (ctrl) page.Key(t + 30, "ControlLeft", false);
+      }
+      t += 100;
+    }
+  }
+}
+
+host::ProgramResult RunOn(FakePage& page, web::WebHost& host, const pc::MachineConfig& config) {
+  try {
+    return host::RunProgram(host, config, RunNumora);
+  } catch (const std::runtime_error& e) {
+    ADD_FAILURE() << e.what() << " at " << page.now << " us; the screen:\n"
+                  << (page.pictures.empty() ? "" : page.pictures.back().text);
+    return {};
+  }
+}
+
+// The real program on the web host, through the whole run by the page's events. It ends with
+// status 0 and the farewell in the last picture, which is the VGA picture of the PC's last screen.
 TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
   for (const char* variant : {"keys", "mouse"}) {
     SCOPED_TRACE(variant);
     FakePage page;
-    int64_t at = 0;
-    for (const headless::Step& step : headless::WholeRun(variant)) {
-      at += 1000;
-      int64_t t = at;
-      for (const headless::Input& input : step.inputs) {
-        if (input.key.empty()) {
-          const int x = (input.column - 1) * 9 + 4, y = (input.row - 1) * 16 + 8;
-          page.Pointer(t, x, y, 0);
-          page.Pointer(t + 1, x, y, 1);
-          page.Pointer(t + 30, x, y, 0);
-        } else {
-          std::string key = input.key;
-          const bool ctrl = key.starts_with("Ctrl+");
-          if (ctrl) key = key.substr(5);
-          const std::map<std::string, std::string> codes{
-              {"Down", "ArrowDown"}, {"Up", "ArrowUp"}, {"Right", "ArrowRight"}, {"Left", "ArrowLeft"}};
-          const std::string code = codes.contains(key) ? codes.at(key) : key;
-          if (ctrl) page.Key(t, "ControlLeft", true);
-          page.Key(t, code, true);
-          page.Key(t + 30, code, false);
-          if (ctrl) page.Key(t + 30, "ControlLeft", false);
-        }
-        t += 100;
-      }
-    }
+    ScriptWholeRun(page, variant);
     web::WebHost host(page, screenshot::kVgaFont, true, true);
     pc::MachineConfig config;
     config.mouse = pc::MouseKind::ThreeButtons;
-    host::ProgramResult result;
-    try {
-      result = host::RunProgram(host, config, RunNumora);
-    } catch (const std::runtime_error& e) {
-      FAIL() << e.what() << " at " << page.now << " us; the screen:\n" << page.pictures.back().text;
-    }
+    const host::ProgramResult result = RunOn(page, host, config);
     EXPECT_EQ(result.code, 0);
     EXPECT_FALSE(result.fatal);
     ASSERT_FALSE(page.pictures.empty());
@@ -245,6 +275,52 @@ TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
     EXPECT_TRUE(page.pictures.back().rgba == rgba);
     EXPECT_TRUE(page.script.empty());
   }
+}
+
+// However long the page takes to load and start the program, and however slow the machine, a
+// time of day set at the start gives the picks the command line prints for it.
+TEST(WebHostRun, ASetTimeOfDayGivesTheCommandLinesPicksOnASlowPage) {
+  const pc::MachineConfig config = host::RealMachine(false, true, host::ParseTimeOfDay("21:07:53"));
+  const std::string native = headless::RunForOutput(config, [] { PrintPicks(1); }).output;
+  ASSERT_EQ(native.size(), 18u) << native;  // six numbers
+  for (const int64_t slowness : {0, 700, 9'000}) {
+    SCOPED_TRACE(slowness);
+    FakePage page;
+    page.now = 270'000;  // the page's clock when the program starts: the wasm fetched and compiled
+    page.slowness = slowness;
+    ScriptWholeRun(page, "keys");
+    web::WebHost host(page, screenshot::kVgaFont, true, true);
+    RunOn(page, host, config);
+    const std::string numbers = native.substr(0, native.size() - 1);
+    EXPECT_TRUE(std::any_of(page.pictures.begin(), page.pictures.end(),
+                            [&](const FakePage::Picture& p) { return p.text.find(numbers) != std::string::npos; }))
+        << "the command line's picks " << numbers;
+  }
+}
+
+// After the end the last screen stays: its cursor blinks as the VGA's, or, for a person who asks
+// for less motion, stands shown.
+TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
+  FakePage page;
+  ScriptWholeRun(page, "keys");
+  web::WebHost host(page, screenshot::kVgaFont, true, true);
+  const host::ProgramResult result = RunOn(page, host, pc::MachineConfig{});
+  ASSERT_FALSE(result.lastScreen.cursor.hidden);
+  const size_t before = page.pictures.size();
+  host.KeepShowing(host.Now() + 2'000'000);
+  const size_t blinks = page.pictures.size() - before;
+  EXPECT_GE(blinks, 15u);  // 2 s of 8-frame phases at 70 Hz: 17 changes
+  for (size_t i = before + 1; i < page.pictures.size(); ++i) EXPECT_NE(page.pictures[i].rgba, page.pictures[i - 1].rgba);
+
+  page.reducedMotion = true;
+  host.KeepShowing(host.Now() + 2'000'000);
+  const size_t still = page.pictures.size() - before - blinks;
+  EXPECT_LE(still, 1u);  // at most one picture: the cursor shown, if the preference came in its off phase
+  const host::Image shown = host::RasterFrame(result.lastScreen, screenshot::kVgaFont, host::BlinkPhase{});
+  std::vector<uint8_t> rgba;
+  for (size_t i = 0; i < shown.rgb.size(); i += 3)
+    rgba.insert(rgba.end(), {shown.rgb[i], shown.rgb[i + 1], shown.rgb[i + 2], 0xFF});
+  EXPECT_TRUE(page.pictures.back().rgba == rgba);
 }
 
 }  // namespace

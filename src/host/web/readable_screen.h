@@ -1,0 +1,17 @@
+#pragma once
+// The screen as words for assistive technology: each row's text with the frames, shadows and
+// shading left out, so that a screen reader reads the words and not the lines drawn around them.
+#include <string>
+#include <vector>
+
+#include "pc/frame.h"
+
+namespace web {
+
+// Each row's words, trimmed, its runs of spaces made one; a row with no words is "".
+std::vector<std::string> ReadableRows(const pc::Frame& frame);
+
+// The rows that have words, a line each (UTF-8).
+std::string ReadableScreen(const pc::Frame& frame);
+
+}  // namespace web

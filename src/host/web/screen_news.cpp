@@ -1,0 +1,117 @@
+#include "host/web/screen_news.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "host/common/cp437.h"
+#include "host/web/readable_screen.h"
+
+namespace web {
+namespace {
+
+// A stretch of one row in one attribute.
+struct Run {
+  int row = 0;
+  int first = 0;
+  int last = 0;  // inclusive
+  uint8_t attribute = 0;
+};
+
+std::array<int, 256> AttributeCounts(const pc::Frame& frame) {
+  std::array<int, 256> counts{};
+  for (int row = 0; row < frame.rows; ++row)
+    for (int column = 0; column < frame.columns; ++column) ++counts[frame.Attr(column, row)];
+  return counts;
+}
+
+int Letters(const pc::Frame& frame, const Run& run) {
+  int letters = 0;
+  for (int column = run.first; column <= run.last; ++column)
+    if (std::isalnum(frame.Char(column, run.row)) != 0) ++letters;
+  return letters;
+}
+
+std::string Words(const pc::Frame& frame, int row, int first, int last) {
+  pc::Frame part;
+  part.columns = last - first + 1;
+  part.rows = 1;
+  for (int column = first; column <= last; ++column)
+    part.cells.insert(part.cells.end(), {frame.Char(column, row), frame.Attr(column, row)});
+  return ReadableRows(part)[0];
+}
+
+// The highlight among `rows`: words on a background of their own, such as a menu's bar or a
+// dialog's buttons; of several, the one in a bright colour (the focused button), else the one
+// in the colour the screen uses least.
+std::optional<Run> Highlight(const pc::Frame& frame, const std::vector<int>& rows) {
+  const std::array<int, 256> counts = AttributeCounts(frame);
+  const auto background = [&](int column, int row) { return frame.Attr(column, row) >> 4; };
+  const auto better = [&](const Run& a, const Run& b) {
+    const bool brightA = (a.attribute & 0x08) != 0, brightB = (b.attribute & 0x08) != 0;
+    if (brightA != brightB) return brightA;
+    return counts[a.attribute] < counts[b.attribute];
+  };
+  std::optional<Run> best;
+  for (int row : rows) {
+    for (int column = 0; column < frame.columns;) {
+      Run run{row, column, column, frame.Attr(column, row)};
+      while (run.last + 1 < frame.columns && background(run.last + 1, row) == background(column, row)) ++run.last;
+      column = run.last + 1;
+      const bool own = run.first > 0 && run.last + 1 < frame.columns &&
+                       background(run.first - 1, row) != background(run.first, row) &&
+                       background(run.last + 1, row) != background(run.first, row);
+      if (!own || Letters(frame, run) < 2) continue;
+      // The run's look is that of its words, not of the blanks that pad it.
+      for (int c = run.first; c <= run.last; ++c)
+        if (std::isalnum(frame.Char(c, row)) != 0) run.attribute = frame.Attr(c, row);
+      if (!best || better(run, *best)) best = run;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string ScreenNews(const pc::Frame* before, const pc::Frame& after, const std::vector<Cell>& ignored) {
+  const bool fresh = before == nullptr || before->columns != after.columns || before->rows != after.rows ||
+                     before->cells.size() != after.cells.size();
+  const auto isPointer = [&](int column, int row) {
+    for (const Cell& cell : ignored)
+      if (cell.column == column && cell.row == row) return true;
+    return false;
+  };
+  std::vector<int> newText;    // rows whose characters changed
+  std::vector<int> newLook;    // rows where only attributes did
+  for (int row = 0; row < after.rows; ++row) {
+    bool text = fresh;
+    bool looks = false;
+    for (int column = 0; column < after.columns && !fresh; ++column) {
+      if (before->Char(column, row) != after.Char(column, row)) text = true;
+      if (before->Attr(column, row) != after.Attr(column, row) && !isPointer(column, row)) looks = true;
+    }
+    if (text) {
+      newText.push_back(row);
+    } else if (looks) {
+      newLook.push_back(row);
+    }
+  }
+
+  std::string news;
+  if (!newText.empty()) {
+    const std::vector<std::string> rows = ReadableRows(after);
+    for (int row : newText)
+      if (!rows[static_cast<size_t>(row)].empty()) news += rows[static_cast<size_t>(row)] + '\n';
+    if (news.empty()) return news;
+    if (const auto run = Highlight(after, newText))
+      news += "Highlighted: " + Words(after, run->row, run->first, run->last) + '\n';
+    return news;
+  }
+  // Only the look changed: a highlight moved, and where it is now is the news.
+  const auto run = Highlight(after, newLook);
+  if (!run) return news;
+  const std::string words = Words(after, run->row, run->first, run->last);
+  return words.empty() ? words : words + '\n';
+}
+
+}  // namespace web
