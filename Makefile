@@ -98,14 +98,15 @@ bench: build
 	./$(BUILD)/bench/bench_tune_timing
 
 # make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program (in PREFIX/games), its manual page,
-# the desktop entry, its icons and AppStream data, the licence and the changelog.
+# the desktop entry, its icons and AppStream data, the licence and the changelog, and the web
+# page in PREFIX/share/numora/web.
 PREFIX ?= /usr/local
 .PHONY: install deb screenshots
-install: build
+install: build web
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, $(BUILD)/numora_VERSION_ARCH.deb: apt-get install ./$(BUILD)/numora_*.deb
-deb: build
+deb: build web
 	@./tools/install-deps dpkg-dev file
 	cd $(BUILD) && cpack -G DEB
 
@@ -129,8 +130,9 @@ e2e-emulators: deps
 	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund >/dev/null) || \
 	  echo "xterm.js is not installed: the terminal matrix skips it"
 
-# The page (build-web/site/): the program as WebAssembly with emscripten, over the native build's
-# generated song and font. Its JavaScript optimizer finds acorn through NODE_PATH.
+# The page (build-web/site/, and all of it in build-web/numora-web.zip): the program as
+# WebAssembly with emscripten, over the native build's generated song, font and icons. Its
+# JavaScript optimizer finds acorn through NODE_PATH.
 WEB_PACKAGES := emscripten node-acorn
 SERVE_PORT ?= 8000
 .PHONY: web serve
@@ -138,7 +140,7 @@ web: build
 	@./tools/install-deps $(WEB_PACKAGES)
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMORA_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
-	@echo "The page: $(WEB_BUILD)/site/ (make serve, or any static web server)"
+	@echo "The page: $(WEB_BUILD)/site/ and $(WEB_BUILD)/numora-web.zip (make serve, or any static web server)"
 
 # The page's test: Debian's Chromium, and puppeteer-core from its lock file to drive it. Without
 # them the test says so and is skipped.

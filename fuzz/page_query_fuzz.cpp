@@ -1,8 +1,9 @@
 // libFuzzer target for the web page's address (?time=..., ?mono, ?nomouse, ?mute), which anyone
 // who sends a link writes. Built and run by `make fuzz`.
 //
-// Besides crashes it checks that a refused address takes nothing half, that the same options
-// written out again read the same, and that the parts of an address do not depend on their order.
+// Besides crashes it checks that a refused address takes nothing half and says why in printable
+// text, that the same options written out again read the same, and that the parts of an address
+// do not depend on their order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const web::PageOptions o = web::ParsePageQuery(query);
   if (!o.error.empty()) {
     Require(!o.mono && !o.noMouse && !o.mute && !o.timeOfDayMs);
+    // The page shows the message as text: no control byte may cut it or garble it.
+    for (const char c : o.error) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     return 0;
   }
   if (o.timeOfDayMs) Require(*o.timeOfDayMs < 24u * 3'600'000 && *o.timeOfDayMs % 10 == 0);

@@ -55,7 +55,11 @@ for side in 32 48 64 128 256; do
   file "$pkg/files/usr/share/icons/hicolor/${side}x$side/apps/numora.png" | grep -q "PNG image data, $side x $side,"
   check "the ${side}x$side icon" $?
 done
-took "desktop entry, AppStream data, icons"
+for file in index.html numora.js numora.wasm numora_worker.js numora.webmanifest; do
+  [ -f "$pkg/files/usr/share/numora/web/$file" ]
+  check "the web page's $file in /usr/share/numora/web" $?
+done
+took "desktop entry, AppStream data, icons, the web page"
 
 # A clean root of the host's release, from the archive the host's apt uses.
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")

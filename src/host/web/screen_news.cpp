@@ -97,21 +97,27 @@ std::string ScreenNews(const pc::Frame* before, const pc::Frame& after, const st
     }
   }
 
+  // A highlight that moved, told first: with little else new (a menu's line of help), it is
+  // what the person did.
   std::string news;
-  if (!newText.empty()) {
-    const std::vector<std::string> rows = ReadableRows(after);
-    for (int row : newText)
-      if (!rows[static_cast<size_t>(row)].empty()) news += rows[static_cast<size_t>(row)] + '\n';
-    if (news.empty()) return news;
+  bool moved = false;
+  if (newText.size() <= 2) {
+    if (const auto run = Highlight(after, newLook)) {
+      const std::string item = Words(after, run->row, run->first, run->last);
+      if (!item.empty()) news += item + '\n', moved = true;
+    }
+  }
+  const std::vector<std::string> rows = ReadableRows(after);
+  bool words = false;
+  for (int row : newText) {
+    if (rows[static_cast<size_t>(row)].empty()) continue;
+    news += rows[static_cast<size_t>(row)] + '\n';
+    words = true;
+  }
+  if (words && !moved)
     if (const auto run = Highlight(after, newText))
       news += "Highlighted: " + Words(after, run->row, run->first, run->last) + '\n';
-    return news;
-  }
-  // Only the look changed: a highlight moved, and where it is now is the news.
-  const auto run = Highlight(after, newLook);
-  if (!run) return news;
-  const std::string words = Words(after, run->row, run->first, run->last);
-  return words.empty() ? words : words + '\n';
+  return news;
 }
 
 }  // namespace web

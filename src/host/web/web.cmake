@@ -33,6 +33,22 @@ target_link_options(numora_web PRIVATE
   -sASYNCIFY_STACK_SIZE=65536 --pre-js ${NUMORA_PAGE_SCRIPT})
 set_property(TARGET numora_web APPEND PROPERTY LINK_DEPENDS ${NUMORA_PAGE_SCRIPT})
 set_target_properties(numora_web PROPERTIES OUTPUT_NAME numora SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${NUMORA_SITE})
-foreach(file index.html numora.css)
+set(NUMORA_SITE_FILES index.html numora.css numora_worker.js numora.webmanifest)
+foreach(file ${NUMORA_SITE_FILES})
   configure_file(src/host/web/site/${file} ${NUMORA_SITE}/${file} COPYONLY)
 endforeach()
+# The app's icons are the ones the native build cuts from the title screen.
+foreach(side 32 128 256)
+  configure_file(${NUMORA_NATIVE_BUILD}/icons/hicolor/${side}x${side}/apps/numora.png ${NUMORA_SITE}/icon-${side}.png COPYONLY)
+  list(APPEND NUMORA_SITE_FILES icon-${side}.png)
+endforeach()
+list(TRANSFORM NUMORA_SITE_FILES PREPEND ${NUMORA_SITE}/ OUTPUT_VARIABLE NUMORA_SITE_COPIES)
+list(APPEND NUMORA_SITE_FILES numora.js numora.wasm)
+# The site as one zip, to put on any web server.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/numora-web.zip
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/numora-web.zip --format=zip -- ${NUMORA_SITE_FILES}
+  WORKING_DIRECTORY ${NUMORA_SITE}
+  DEPENDS numora_web ${NUMORA_SITE_COPIES}
+  VERBATIM)
+add_custom_target(numora_web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/numora-web.zip)

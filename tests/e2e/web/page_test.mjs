@@ -1,15 +1,17 @@
-// The web page (build-web/site/) in Debian's Chromium, driven over the DevTools protocol: the
-// whole run by keys and by mouse, the canvas against the headless PC's VGA picture at every
-// quiet screen, the sound turned on by the first key, the CPU while the main menu waits, the
-// tune's opening on the audio clock, the keys the page keeps from the browser, and what the
-// page costs to load.
+// The web page (build-web/site/) in Debian's Chromium, driven over the DevTools protocol: what
+// the page costs to load; the picks of a set time on every load; phones and any ratio of device
+// pixels; the whole run by keys, by mouse and by taps, the canvas against the headless PC's VGA
+// picture at every quiet screen; the end; refused addresses; the CPU while the main menu waits;
+// the tune on the audio clock; the page offline and as an app; what assistive technology gets;
+// and, with real key presses, the keys the page keeps from the browser and those it leaves.
 //
-//   node page_test.mjs --site DIR --scenario NUMORA_SCENARIO --checker NUMORA_WINDOW_CHECK --work DIR
-//                      [--screenshot FILE]
+//   node page_test.mjs --site DIR --scenario NUMORA_SCENARIO --checker NUMORA_WINDOW_CHECK
+//                      --numora NUMORA --work DIR [--screenshot FILE]
 // Exits 77 (skipped) when Chromium or puppeteer-core is missing, 1 when a check fails.
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import path from "node:path";
 
 const options = {};
@@ -45,13 +47,21 @@ function check(name, ok, detail) {
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The site on a server of the test's own, which counts what it sends.
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css" };
+// The site on a server of the test's own, from a copy of its own (so that the test can update
+// it), which counts what it sends and can be taken away as a network that is gone.
+const siteCopy = fs.mkdtempSync(path.join(os.tmpdir(), "numora-site-"));
+for (const file of fs.readdirSync(options.site)) fs.copyFileSync(path.join(options.site, file), path.join(siteCopy, file));
+const types = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
+  ".png": "image/png", ".webmanifest": "application/manifest+json",
+};
 let bytesSent = 0;
+let serverGone = false;
 const server = http.createServer((request, response) => {
+  if (serverGone) return request.socket.destroy();
   const name = new URL(request.url, "http://page").pathname.replace(/^\/$/, "/index.html");
-  const file = path.join(options.site, path.normalize(name));
-  if (!file.startsWith(path.resolve(options.site) + path.sep) || !fs.existsSync(file)) {
+  const file = path.join(siteCopy, path.normalize(name));
+  if (!file.startsWith(path.resolve(siteCopy) + path.sep) || !fs.existsSync(file)) {
     response.writeHead(404);
     return response.end();
   }
@@ -82,9 +92,9 @@ async function launch(extra = [], env = undefined, headless = true) {
   });
 }
 
-async function open(browser, query = `?time=${timeOfDay}`) {
+async function open(browser, query = `?time=${timeOfDay}`, viewport = { width: 760, height: 460 }) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 760, height: 460 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   page.errors = errors;
@@ -138,10 +148,7 @@ async function press(page, name) {
 
 // The middle of a cell (1-based) on the canvas, in the page's pixels.
 async function cellPoint(page, column, row) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("vga").getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
+  const box = await page.evaluate(() => NumoraPage.picturePlace());
   return {
     x: box.left + (((column - 1) * 9 + 4.5) * box.width) / 720,
     y: box.top + (((row - 1) * 16 + 8) * box.height) / 400,
@@ -154,11 +161,11 @@ const shots = ["splash", "title", "main-menu", "about", "picks", "exit", "enviro
 const pictured = (step) => step.compared && shots.includes(step.screen) && step.name !== "menu after picks";
 
 // The whole run of the variant; by mouse the PC's pointer stands on one cell, which the headless
-// PC has no mouse to show.
-async function run(page, variant) {
+// PC has no mouse to show. With `taps`, a touch screen's: clicks are taps, keys the bar's buttons.
+async function run(page, variant, taps = false) {
   const allowCells = variant === "mouse" ? 1 : 0;
   for (const step of steps(variant)) {
-    const label = `${variant}: ${step.name}`;
+    const label = `${variant}${taps ? " by taps" : ""}: ${step.name}`;
     if (!check(`${label}: the ${step.screen} screen shows`, await waitFor(page, step), await screenText(page))) return;
     if (pictured(step)) {
       const file = path.join(options.work, `${variant}-${step.name}.png`.replace(/ /g, "-"));
@@ -167,7 +174,12 @@ async function run(page, variant) {
     }
     for (const input of step.inputs ? step.inputs.split(" ") : []) {
       const click = input.match(/^click:(\d+),(\d+)$/);
-      if (click) {
+      if (click && taps) {
+        const at = await cellPoint(page, +click[1], +click[2]);
+        await page.touchscreen.tap(at.x, at.y);
+      } else if (taps) {
+        await page.tap({ Space: "#key-enter", Enter: "#key-enter", Esc: "#key-esc" }[input]);
+      } else if (click) {
         const at = await cellPoint(page, +click[1], +click[2]);
         await page.mouse.move(at.x, at.y);
         await page.mouse.down();
@@ -179,13 +191,22 @@ async function run(page, variant) {
       await sleep(100);
     }
   }
-  const end = await page.waitForFunction(() => NumoraPage.ended, { timeout: 10000 }).then(
-    () => page.evaluate(() => ({ ...NumoraPage.ended, shown: !document.getElementById("end").hidden })),
-    () => null,
-  );
-  check(`${variant}: the run ends with status 0 and the page offers to run again`, end && end.status === 0 && end.shown,
+  const end = await page.waitForFunction(() => NumoraPage.ended, { timeout: 10000 }).then(() => page.evaluate(barState), () => null);
+  check(`${variant}${taps ? " by taps" : ""}: the run ends with status 0, the bar says so and offers only to run again`,
+        end && end.status === 0 && end.note === "Numora Lite has ended." && end.buttons.join() === "Run again" && end.focused === "again",
         JSON.stringify(end));
   check(`${variant}: no script errors`, page.errors.length === 0, page.errors.join("\n"));
+}
+
+// What the bar says and offers.
+function barState() {
+  const shown = (e) => !e.hidden && e.offsetParent !== null;
+  return {
+    ...NumoraPage.ended,
+    note: document.getElementById("sound-note").textContent,
+    buttons: [...document.querySelectorAll("#bar button")].filter(shown).map((b) => b.textContent),
+    focused: document.activeElement && document.activeElement.id,
+  };
 }
 
 async function toMainMenu(page) {
@@ -196,7 +217,8 @@ async function toMainMenu(page) {
 }
 
 try {
-  // Loading: what it sends, and the first frame.
+  // Loading: what it sends (the worker's keeping of the files for offline included), and the
+  // first frame.
   {
     const browser = await launch();
     const firsts = [];
@@ -206,30 +228,14 @@ try {
       const page = await open(context);
       firsts.push(await page.evaluate(() => NumoraPage.firstFrameMs));
       if (i === 0) {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await sleep(500);
         const files = fs.readdirSync(options.site).map((f) => `${f} ${fs.statSync(path.join(options.site, f)).size}`);
         console.log(`# site: ${bytesSent} bytes sent for a load, ${(bytesSent / 1024).toFixed(1)} KB (${files.join(", ")})`);
         check("the site is under 400 KB", bytesSent < 400 * 1024);
       }
       await context.close();
     }
-    // Whole device pixels a dot, on whole device pixels, at any ratio of device pixels to the page's.
-    const page = await open(browser);
-    for (const [width, height, ratio] of [[760, 460, 1], [1100, 700, 1.5], [1500, 900, 2], [500, 300, 1.25]]) {
-      await page.setViewport({ width, height, deviceScaleFactor: ratio });
-      await sleep(100);
-      const box = await page.evaluate(() => {
-        const r = document.getElementById("vga").getBoundingClientRect();
-        return { left: r.left, top: r.top, width: r.width, height: r.height };
-      });
-      // Layout keeps lengths in 64ths of the page's pixel and paints them snapped to the device's.
-      const near = (v) => Math.abs(v * ratio - Math.round(v * ratio)) <= ratio / 64 + 1e-9;
-      const scale = Math.round((box.width * ratio) / 720);
-      check(`at ${width}x${height}, ${ratio} device pixels a pixel, the picture is ${scale} times the VGA's, on whole device pixels`,
-            scale >= 1 && near(box.width) && Math.abs(box.width * ratio - 720 * scale) < 1 && near(box.height) &&
-            Math.abs(box.height * ratio - 400 * scale) < 1 && near(box.left) && near(box.top) && (scale === 1 || (scale + 1) * 720 > width * ratio || (scale + 1) * 400 > height * ratio),
-            JSON.stringify(box));
-    }
-    await page.close();
     firsts.sort((a, b) => a - b);
     console.log(`# navigation to first frame, three cold loads: ${firsts.map((t) => t.toFixed(1)).join(", ")} ms; median ${firsts[1].toFixed(1)} ms`);
     // A figure to report (the goal is under 300 ms here), not a check: times belong to benches.
@@ -237,12 +243,140 @@ try {
     await browser.close();
   }
 
-  // The whole run by keys, the sound waiting for the first key; by mouse; a bad address.
+  // A set time of day gives the command line's picks on every load: cold or warm, on a slow
+  // network, on a slow machine.
+  {
+    const native = execFileSync(options.numora, ["--pick"], { encoding: "utf8", env: { ...process.env, NUMORA_TIME_OF_DAY: timeOfDay } }).trim();
+    const browser = await launch();
+    const got = [];
+    const ways = ["cold", "warm", "cold, slow network", "cold, CPU 6x slower", "warm, CPU 6x slower", "cold", "warm", "cold, slow network and CPU"];
+    let warm = null;
+    for (const way of ways) {
+      const context = way.startsWith("warm") ? (warm = warm || (await browser.createBrowserContext())) : await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 760, height: 460 });
+      const cdp = await page.target().createCDPSession();
+      if (way.includes("network")) {
+        await cdp.send("Network.enable");
+        await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 300, downloadThroughput: 200 * 1024, uploadThroughput: 50 * 1024 });
+      }
+      if (way.includes("CPU")) await cdp.send("Emulation.setCPUThrottlingRate", { rate: 6 });
+      await page.goto(site + `?time=${timeOfDay}&nomouse`);
+      const keys = steps("keys");
+      let numbers = "";
+      for (const step of keys) {
+        if (!(await waitFor(page, step, 60))) break;
+        if (step.screen === "picks") {
+          numbers = ((await screenText(page)).match(/\b\d{1,2}( \d{1,2}){5}\b/) || [""])[0];
+          break;
+        }
+        for (const input of step.inputs ? step.inputs.split(" ") : []) await press(page, input);
+      }
+      got.push(`${way}: ${numbers}`);
+      await page.close();
+      if (!way.startsWith("warm")) await context.close();
+    }
+    console.log(`# ?time=${timeOfDay}, the picks of ${ways.length} loads against the command line's ${native}:\n${got.map((g) => "#   " + g).join("\n")}`);
+    check("?time gives the command line's picks on every load", got.every((g) => g.endsWith(": " + native)), got.join("\n"));
+    await browser.close();
+  }
+
+  // Any window: phones held either way, monitors of any ratio, the ratio changing under the page.
+  {
+    const browser = await launch();
+    // Whether the picture is every dot a square of whole device pixels (the canvas enlarged dot
+    // for dot, to the pixel, in a screenshot), and the largest whole factor that fits.
+    const dots = (page) =>
+      page.screenshot({ encoding: "base64" }).then((png) =>
+        page.evaluate(async (png) => {
+          const image = new Image();
+          image.src = "data:image/png;base64," + png;
+          await image.decode();
+          const shot = document.createElement("canvas");
+          shot.width = image.width;
+          shot.height = image.height;
+          const context = shot.getContext("2d");
+          context.drawImage(image, 0, 0);
+          const seen = context.getImageData(0, 0, image.width, image.height).data;
+          const vga = document.getElementById("vga");
+          const dot = vga.getContext("2d").getImageData(0, 0, vga.width, vga.height).data;
+          const place = NumoraPage.picturePlace(), ratio = window.devicePixelRatio;
+          const left = Math.round(place.left * ratio), top = Math.round(place.top * ratio);
+          const scale = Math.round((place.width * ratio) / vga.width);
+          let differ = 0;
+          for (let y = 0; y < vga.height * scale; ++y)
+            for (let x = 0; x < vga.width * scale; ++x) {
+              const a = ((top + y) * image.width + left + x) * 4, b = (Math.floor(y / scale) * vga.width + Math.floor(x / scale)) * 4;
+              if (Math.abs(seen[a] - dot[b]) + Math.abs(seen[a + 1] - dot[b + 1]) + Math.abs(seen[a + 2] - dot[b + 2]) > 6) ++differ;
+            }
+          const bar = document.getElementById("bar").getBoundingClientRect();
+          const room = { width: image.width, height: Math.floor(bar.top * ratio) };
+          const largest = Math.floor(Math.min(room.width / vga.width, room.height / vga.height));
+          return { scale, largest, differ, exact: Math.abs(place.width * ratio - vga.width * scale) < 0.01 };
+        }, png));
+    const page = await open(browser);
+    // Settled: the same placement twice, a little apart.
+    const settled = async () => {
+      let last = "";
+      for (let i = 0; i < 20; ++i) {
+        await sleep(100);
+        const now = JSON.stringify(await page.evaluate(() => [NumoraPage.picturePlace(), document.getElementById("bar").offsetHeight]));
+        if (now === last) return;
+        last = now;
+      }
+    };
+    // Ratios one after another on the same page, as when the window goes to another monitor.
+    for (const [width, height, ratio] of [[760, 460, 1], [1000, 600, 1.25], [900, 560, 1], [1100, 700, 2], [800, 500, 3], [1500, 900, 2],
+                                          [1100, 700, 1.5], [900, 500, 1]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      await settled();
+      const d = await dots(page);
+      check(`at ${width}x${height}, ${ratio} device pixels a pixel, every dot is ${d.scale}x${d.scale} device pixels, the largest that fits`,
+            d.differ === 0 && d.exact && d.scale === Math.max(1, d.largest), JSON.stringify(d));
+    }
+    await page.close();
+
+    // Phones: the whole picture and the bar on the screen, nothing wider than it.
+    for (const [width, height, ratio] of [[360, 640, 3], [390, 844, 3], [412, 915, 2.625], [640, 360, 3], [844, 390, 3]]) {
+      const phone = await open(browser, `?time=${timeOfDay}`, { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
+      await sleep(300);
+      const seen = await phone.evaluate(() => {
+        const place = NumoraPage.picturePlace();
+        const buttons = [...document.querySelectorAll("#bar button")].filter((b) => !b.hidden).map((b) => b.getBoundingClientRect());
+        return { viewport: [window.innerWidth, window.innerHeight], scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+                 place, buttons: buttons.map((b) => [b.left, b.top, b.right, b.bottom]), barTop: document.getElementById("bar").getBoundingClientRect().top };
+      });
+      const within = (l, t, r, b) => l >= 0 && t >= 0 && r <= width + 0.01 && b <= height + 0.01;
+      check(`a phone at ${width}x${height}: the page is as wide as the screen, the whole picture and every button of the bar on it`,
+            seen.viewport[0] === width && seen.scroll[0] <= width && seen.scroll[1] <= height &&
+            within(seen.place.left, seen.place.top, seen.place.left + seen.place.width, seen.place.top + seen.place.height) &&
+            seen.place.top + seen.place.height <= seen.barTop + 0.01 && seen.buttons.length >= 3 && seen.buttons.every((b) => within(...b)),
+            JSON.stringify(seen));
+      if (width === 390) {
+        // Upright, by taps alone: on the picture a tap is a click there, the bar's buttons the keys.
+        await run(phone, "mouse", true);
+      }
+      await phone.close();
+    }
+    await browser.close();
+  }
+
+  // The whole run by keys, the sound waiting for the first key; by mouse; the end; bad addresses.
   {
     const browser = await launch();
     let page;
     page = await open(browser, `?time=${timeOfDay}&nomouse`);
     await run(page, "keys");
+    // The farewell stays, its cursor blinking; with less motion asked for, shown and still.
+    const pictures = async (ms) => {
+      const seen = new Set();
+      for (const until = Date.now() + ms; Date.now() < until; await sleep(40)) seen.add(await page.evaluate(() => document.getElementById("vga").toDataURL()));
+      return seen.size;
+    };
+    check("after the end the farewell's cursor blinks", (await pictures(1200)) === 2);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    await sleep(200);
+    check("with less motion asked for, the cursor stands", (await pictures(1200)) === 1);
     if (options.screenshot) {
       await page.close();
       page = await open(browser);
@@ -256,7 +390,7 @@ try {
 
     page = await open(browser);
     await run(page, "mouse");
-    const cursor = await page.evaluate(() => document.getElementById("vga").style.cursor);
+    const cursor = await page.evaluate(() => document.getElementById("screen").style.cursor);
     check("after the run the desktop pointer shows over the canvas again", cursor === "default", cursor);
     await page.close();
 
@@ -281,19 +415,25 @@ try {
     }
     await page.close();
 
-    page = await browser.newPage();
-    await page.goto(site + "?time=25:00:00");
-    const bad = await page
-      .waitForFunction(() => window.NumoraPage && NumoraPage.ended, { timeout: 10000 })
-      .then(() => page.evaluate(() => (document.getElementById("vga").hidden ? "" : "the canvas shows; ") +
-                                       document.getElementById("end-text").textContent), () => "");
+    const refusal = async (query) => {
+      const refused = await browser.newPage();
+      await refused.goto(site + query);
+      const said = await refused
+        .waitForFunction(() => window.NumoraPage && NumoraPage.ended, { timeout: 10000 })
+        .then(() => refused.evaluate(() => (document.getElementById("screen").hidden ? "" : "the canvas shows; ") +
+                                           document.getElementById("end-text").textContent), () => "");
+      await refused.close();
+      return said;
+    };
+    const bad = await refusal("?time=25:00:00");
     check("a bad ?time says what is wrong on the page, in place of the screen", bad.startsWith("\"time\" must be a time of day"), bad);
-    await page.goto(site + "?" + "mono&".repeat(500));
-    const long = await page
-      .waitForFunction(() => window.NumoraPage && NumoraPage.ended, { timeout: 10000 })
-      .then(() => page.evaluate(() => document.getElementById("end-text").textContent), () => "");
+    const long = await refusal("?" + "mono&".repeat(500));
     check("an address too long to be options is refused, not cut", long.startsWith("The address is too long"), long);
-    await page.close();
+    const known = ": it takes ?time=HH:MM:SS, ?mono, ?nomouse and ?mute.";
+    for (const [query, name] of [["?a%00b", "a%00b"], ["?" + "a".repeat(39) + "%C3%A9%C3%A9", "a".repeat(39) + "\u00e9\u2026"]]) {
+      const said = await refusal(query);
+      check(`a name the page does not know is shown whole (${query.slice(0, 12)}...)`, said === `The page does not know "${name}"${known}`, said);
+    }
 
     page = await browser.newPage();
     await page.evaluateOnNewDocument(() => delete window.WebAssembly);
@@ -304,25 +444,86 @@ try {
     await browser.close();
   }
 
-  // The main menu waiting: the browser's own accounting of the page's tasks over 5 s.
+  // The main menu waiting: the browser's own accounting of the page's tasks, and the CPU of all
+  // the browser's processes, with sound, muted, and a blank tab in the same browser.
   {
-    const browser = await launch();
-    const page = await open(browser);
-    if (check("the main menu shows for the idle measurement", await toMainMenu(page))) {
-      await sleep(1500);
-      const cdp = await page.target().createCDPSession();
-      await cdp.send("Performance.enable");
-      const taskSeconds = async () =>
-        (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
-      const wakes0 = await page.evaluate(() => NumoraPage.wakes);
-      const t0 = await taskSeconds();
-      await sleep(5000);
-      const t1 = await taskSeconds();
-      const wakes = (await page.evaluate(() => NumoraPage.wakes)) - wakes0;
-      const share = ((t1 - t0) / 5) * 100;
-      console.log(`# main menu, 5 s: ${((t1 - t0) * 1000).toFixed(1)} ms of tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
-      check("the waiting main menu takes under 1 % of a core", share < 1);
+    const browser = await launch(["--autoplay-policy=no-user-gesture-required"]);
+    const ticks = () => {
+      // utime + stime of the browser and every process under it, in clock ticks (1/100 s).
+      const parents = new Map(), times = new Map();
+      for (const pid of fs.readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+        try {
+          const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+          const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+          parents.set(+pid, +fields[1]);
+          times.set(+pid, +fields[11] + +fields[12]);
+        } catch {}
+      }
+      const root = browser.process().pid;
+      let total = 0;
+      for (const [pid, time] of times) {
+        for (let p = pid; p > 1; p = parents.get(p) || 0) if (p === root) { total += time; break; }
+      }
+      return total;
+    };
+    const cpu = async (seconds) => {
+      const t0 = ticks();
+      await sleep(seconds * 1000);
+      return (ticks() - t0) / seconds;  // ticks a second: % of a core
+    };
+    const blankTab = async () => {
+      const blank = await browser.newPage();
+      await blank.goto("about:blank");
+      await sleep(2500);
+      const share = await cpu(5);
+      await blank.close();
+      return share;
+    };
+    const figures = { blank: await blankTab() };
+    for (const query of [`?time=${timeOfDay}`, `?time=${timeOfDay}&mute`]) {
+      const page = await open(browser, query);
+      const muted = query.endsWith("mute");
+      if (!check(`the main menu shows for the idle measurement${muted ? ", muted" : ""}`, await toMainMenu(page))) continue;
+      await sleep(2500);  // the tune is over and the audio engine at rest
+      if (!muted) {
+        const state = await page.evaluate(() => NumoraPage.soundState());
+        check("at the waiting main menu the audio engine is at rest", state === "suspended", state);
+        const cdp = await page.target().createCDPSession();
+        await cdp.send("Performance.enable");
+        const taskSeconds = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+        const wakes0 = await page.evaluate(() => NumoraPage.wakes);
+        const t0 = await taskSeconds();
+        figures.sound = await cpu(5);
+        const t1 = await taskSeconds();
+        const wakes = (await page.evaluate(() => NumoraPage.wakes)) - wakes0;
+        const share = ((t1 - t0) / 5) * 100;
+        console.log(`# main menu, 5 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
+        check("the waiting main menu's tasks take under 1 % of a core", share < 1);
+        // A tone after the rest wakes the engine; its notes keep their spacing on the audio clock.
+        const woken = await page.evaluate(async () => {
+          const at = NumoraPage.clockUs(), n = NumoraPage.toneLog.length;
+          NumoraPage.tone(at, 440);
+          NumoraPage.tone(at + 12000, 880);
+          NumoraPage.tone(at + 24000, 0);
+          await new Promise((resolve) => setTimeout(resolve, 500));
+          const log = NumoraPage.toneLog.slice(n);
+          return { state: NumoraPage.soundState(), times: log.map((e) => e.time) };
+        });
+        const [a, b, c] = woken.times;
+        check("a tone wakes the resting engine, the notes 12 ms apart on the audio clock as on the PC's",
+              woken.state === "running" && a !== null && Math.abs((b - a) * 1000 - 12) < 1e-6 && Math.abs((c - b) * 1000 - 12) < 1e-6,
+              JSON.stringify(woken));
+        await sleep(1800);
+        const again = await page.evaluate(() => NumoraPage.soundState());
+        check("and goes back to rest after the silence", again === "suspended", again);
+      } else {
+        figures.muted = await cpu(5);
+      }
+      await page.close();
     }
+    figures.blankAgain = await blankTab();
+    console.log(`# CPU of all the browser's processes, 5 s each, % of a core: blank tab ${figures.blank.toFixed(1)} ` +
+                `(${figures.blankAgain.toFixed(1)} at the end), main menu with sound ${figures.sound?.toFixed(1)}, muted ${figures.muted?.toFixed(1)}`);
     await browser.close();
   }
 
@@ -388,6 +589,97 @@ try {
     await browser.close();
   }
 
+  // Offline and as an app: once loaded, the page starts and runs again with the server gone;
+  // its manifest makes it installable; an update of the site shows at the next load.
+  {
+    const browser = await launch();
+    const page = await open(browser, `?time=${timeOfDay}&nomouse`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 }).catch(() => {});
+    const cdp = await page.target().createCDPSession();
+    const manifest = await cdp.send("Page.getAppManifest");
+    const installable = await cdp.send("Page.getInstallabilityErrors").catch((e) => ({ installabilityErrors: [{ errorId: e.message }] }));
+    check("the page has a web app manifest with its icons, and Chromium can install it",
+          manifest.errors.length === 0 && /"icons"/.test(manifest.data) && installable.installabilityErrors.length === 0,
+          JSON.stringify({ errors: manifest.errors, installable: installable.installabilityErrors }));
+    serverGone = true;
+    const started = async (what) => {
+      await page.waitForFunction(() => window.NumoraPage && NumoraPage.firstFrameMs !== null, { timeout: 15000 }).catch(() => {});
+      return page.evaluate(() => (window.NumoraPage && NumoraPage.firstFrameMs !== null ? "" : document.body.innerText.slice(0, 200))).catch((e) => e.message).then((why) =>
+        check(`with the server gone, ${what} starts the page`, why === "", why));
+    };
+    await page.reload();
+    await started("a reload");
+    await run(page, "keys");
+    await page.click("#again").catch(() => {});
+    await started("\"Run again\"");
+    const [splash] = steps("keys");
+    check("and the run begins again", await waitFor(page, splash, 15), await screenText(page));
+    serverGone = false;
+    fs.writeFileSync(path.join(siteCopy, "index.html"), fs.readFileSync(path.join(siteCopy, "index.html"), "utf8").replace("<title>", "<meta name=\"numora-update\" content=\"2\">\n<title>"));
+    await page.reload();
+    await page.waitForFunction(() => window.NumoraPage && NumoraPage.firstFrameMs !== null, { timeout: 15000 }).catch(() => {});
+    const updated = await page.evaluate(() => document.querySelector("meta[name=numora-update]") !== null);
+    check("an update of the site shows at the next load", updated);
+    fs.copyFileSync(path.join(options.site, "index.html"), path.join(siteCopy, "index.html"));
+    await browser.close();
+  }
+
+  // Assistive technology, from Chromium's accessibility tree: the screen's words, what changed
+  // told politely (the highlighted item, a box's message and its button, the picks), the bar's
+  // controls by keyboard, one state for the sound.
+  {
+    const browser = await launch();
+    const page = await open(browser, `?time=${timeOfDay}&nomouse`);
+    const cdp = await page.target().createCDPSession();
+    await cdp.send("Accessibility.enable");
+    const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+    const value = (node, name) => (node.properties || []).find((p) => p.name === name)?.value?.value;
+    // The text under the live region and under the screen's words, as the tree has them.
+    const spoken = async () => {
+      const nodes = await tree();
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      const textUnder = (node) => !node ? "" : (node.role?.value === "StaticText" ? node.name?.value || "" : (node.childIds || []).map((id) => textUnder(byId.get(id))).join("\n"));
+      const status = nodes.find((n) => n.role?.value === "status");
+      const screen = nodes.find((n) => n.name?.value === "The screen of Numora Lite");
+      return { news: textUnder(status), polite: status && value(status, "live") === "polite", screen: textUnder(screen), nodes };
+    };
+    const until = async (what, test) => {
+      let last;
+      for (const end = Date.now() + 5000; Date.now() < end; await sleep(100)) if (test((last = await spoken()))) return last;
+      check(what, false, JSON.stringify({ news: last.news, screen: last.screen.slice(0, 300) }));
+      return null;
+    };
+    const keys = steps("keys");
+    await waitFor(page, keys[0]);
+    let heard = await until("the splash's words are in the tree", (t) => t.screen.includes("Home of ZiduroDevi"));
+    if (heard) check("the splash's words are in the tree, told in a polite live region", heard.polite && heard.news.includes("Home of ZiduroDevi"), heard.news);
+    await press(page, "Space");
+    heard = await until("the main menu is told", (t) => t.news.includes("About"));
+    if (heard) check("the main menu is told with its highlighted item", /Highlighted: About|^About/m.test(heard.news), heard.news);
+    await press(page, "Down");
+    heard = await until("the highlight's move is told", (t) => /^Pick 'Em/.test(t.news));
+    if (heard) check("moving the highlight tells the item it came to", true);
+    await press(page, "Enter");
+    const picks = execFileSync(options.numora, ["--pick"], { encoding: "utf8", env: { ...process.env, NUMORA_TIME_OF_DAY: timeOfDay } }).trim();
+    heard = await until("the picks are told", (t) => t.news.includes(picks));
+    if (heard) check("the picks are told, and are in the screen's words", heard.screen.includes(picks), heard.screen);
+    await press(page, "Esc");
+    await sleep(500);
+    await press(page, "Down");
+    await sleep(500);
+    await press(page, "Enter");
+    heard = await until("a box's message and its highlighted button are told",
+                        (t) => t.news.includes("Are you sure you want to exit?") && /Highlighted: \S/.test(t.news));
+    const sound = (await tree()).find((n) => n.name?.value === "Sound");
+    check("the Sound button has one state: pressed while the sound is on",
+          sound && sound.role?.value === "toggleButton" ? value(sound, "pressed") === "true" : sound && value(sound, "pressed") === "true",
+          JSON.stringify(sound));
+    const canvasNodes = (await tree()).filter((n) => n.role?.value === "canvas");
+    check("the drawn picture itself is not in the tree (its words are)", canvasNodes.length === 0, JSON.stringify(canvasNodes));
+    await browser.close();
+  }
+
   // On a desktop of its own (Xvfb, xdotool), with real key presses, which go through the
   // browser's own shortcuts and its gesture rules as DevTools input does not: the sound waits for
   // the first key, and the keys the program needs that a browser might keep.
@@ -436,6 +728,40 @@ try {
           check(`the page takes ${xkey} from the browser (the program gets it, the browser does nothing)`,
                 seen !== null && seen.includes(code), JSON.stringify(seen));
         }
+        // The shortcuts no screen reacts to are the browser's: zoom, and the address bar.
+        const ratio = () => page.evaluate(() => window.devicePixelRatio);
+        const zoom = async (xkey) => {
+          execFileSync("xdotool", ["key", "--delay", "60", xkey], { env });
+          await sleep(600);
+          return ratio();
+        };
+        const zooms = { "ctrl+equal": await zoom("ctrl+equal"), "ctrl+0": await zoom("ctrl+0"), "ctrl+minus": await zoom("ctrl+minus") };
+        zooms["ctrl+0 again"] = await zoom("ctrl+0");
+        const placed = await page.evaluate(() => NumoraPage.picturePlace().width * window.devicePixelRatio);
+        check("Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom the page, as the browser does, and the picture fits on whole device pixels",
+              zooms["ctrl+equal"] > 1 && zooms["ctrl+0"] === 1 && zooms["ctrl+minus"] < 1 && zooms["ctrl+0 again"] === 1 &&
+              Math.abs(placed / 720 - Math.round(placed / 720)) < 1e-6, JSON.stringify({ zooms, placed }));
+        await page.evaluate(() => keysSeen.splice(0));
+        execFileSync("xdotool", ["key", "--delay", "60", "ctrl+l"], { env });
+        await sleep(400);
+        const addressBar = await page.evaluate(() => ({ focus: document.hasFocus(), seen: keysSeen.splice(0) }));
+        check("Ctrl+L goes to the browser's address bar", !addressBar.focus && !addressBar.seen.includes("KeyL"), JSON.stringify(addressBar));
+        // From there Tab reaches the bar's controls; keys there are theirs; Esc gives them back.
+        execFileSync("xdotool", ["key", "--delay", "60", "Tab"], { env });
+        await sleep(400);
+        const first = await page.evaluate(() => document.activeElement.id);
+        execFileSync("xdotool", ["key", "--delay", "60", "space"], { env });
+        await sleep(300);
+        const pressed = await page.evaluate(() => document.getElementById("sound").getAttribute("aria-pressed"));
+        execFileSync("xdotool", ["key", "--delay", "60", "Escape"], { env });
+        await sleep(300);
+        const back = await page.evaluate(() => ({ focused: document.activeElement === document.body ? "body" : document.activeElement.id, seen: keysSeen.splice(0) }));
+        execFileSync("xdotool", ["key", "--delay", "60", "Down"], { env });
+        await sleep(300);
+        const program = await page.evaluate(() => keysSeen.splice(0));
+        check("Ctrl+L then Tab reaches the Sound button, Space turns the sound off, Esc gives the keys back to the program",
+              first === "sound" && pressed === "false" && back.focused === "body" && program.includes("ArrowDown"),
+              JSON.stringify({ first, pressed, back, program }));
       } finally {
         await browser.close();
         xvfb.kill();
@@ -446,5 +772,6 @@ try {
   check("the page test runs to its end", false, e.stack);
 } finally {
   server.close();
+  fs.rmSync(siteCopy, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);

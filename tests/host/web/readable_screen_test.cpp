@@ -46,6 +46,10 @@ TEST(ScreenNews, AMovedHighlightIsTheItemItCameTo) {
   pc::Frame pointerMoved = first;
   pointerMoved.cells[static_cast<size_t>((20 * 80 + 5) * 2 + 1)] = 0x71;
   EXPECT_EQ(web::ScreenNews(&first, pointerMoved, {{5, 20}}), "");
+  // The line of help that changes with it comes after the item.
+  pc::Frame helped = second;
+  Write(helped, 0, 24, " Have Numora Lite work its magic." + std::string(47, ' '), 0x70);
+  EXPECT_EQ(web::ScreenNews(&first, helped, {}), "Pick 'Em\nHave Numora Lite work its magic.\n");
 }
 
 // A box that comes: its words, then which of its buttons is highlighted.

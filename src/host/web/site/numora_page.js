@@ -6,6 +6,11 @@ var NumoraPage = (function () {
   const kinds = { keyDown: 0, keyUp: 1, pointer: 2, focusLost: 3 };
   // Keys the browser keeps for the person; the PC has no use for them in this program.
   const browserKeys = new Set(["F11", "F12", "MetaLeft", "MetaRight", "OSLeft", "OSRight"]);
+  // No screen of the program reacts to Ctrl or Alt with a key but Ctrl+F5, and Ctrl+I, Ctrl+M and
+  // Ctrl+[, which are Tab, Enter and Esc: every other such shortcut is the browser's (zoom, the
+  // address bar, a new tab ...).
+  const programsCtrlKeys = new Set(["F5", "KeyI", "KeyM", "BracketLeft"]);
+  const modifiers = new Set(["ControlLeft", "ControlRight", "ShiftLeft", "ShiftRight", "AltLeft", "AltRight"]);
   const startedAt = performance.now();
   let hiddenSince = document.hidden ? startedAt : null;
   let hiddenTotal = 0;
@@ -22,7 +27,10 @@ var NumoraPage = (function () {
   };
 
   const $ = (id) => document.getElementById(id);
-  const canvas = $("vga");
+  // The VGA's picture, dot for dot, and the canvas that shows it on the window's device pixels.
+  const vga = $("vga");
+  const vgaContext = vga.getContext("2d", { alpha: false });
+  const canvas = $("screen");
   const context = canvas.getContext("2d", { alpha: false });
 
   // The clock stands still while the page is hidden: the program, its delays and the tune wait
@@ -62,31 +70,85 @@ var NumoraPage = (function () {
 
   // The picture -----------------------------------------------------------------------------
 
-  // The largest whole factor of device pixels that fits, so that every dot is a square of them,
-  // placed on whole device pixels.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const bar = $("bar").offsetHeight;
-    const roomWidth = Math.floor(window.innerWidth * ratio), roomHeight = Math.floor((window.innerHeight - bar) * ratio);
-    const scale = Math.max(1, Math.floor(Math.min(roomWidth / canvas.width, roomHeight / canvas.height)));
-    const width = canvas.width * scale, height = canvas.height * scale;
-    canvas.style.width = width / ratio + "px";
-    canvas.style.height = height / ratio + "px";
-    canvas.style.left = Math.max(0, Math.floor((roomWidth - width) / 2)) / ratio + "px";
-    canvas.style.top = Math.max(0, Math.floor((roomHeight - height) / 2)) / ratio + "px";
+  // Where the picture sits on the canvas, in the canvas's (device) pixels.
+  const place = { left: 0, top: 0, scale: 1 };
+
+  // The largest whole factor that fits, so that every dot is a square of device pixels, on
+  // whole device pixels; smaller than the VGA's only where the window is, scaled down to fit.
+  function layOut(deviceWidth, deviceHeight) {
+    if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
+      canvas.width = Math.max(1, deviceWidth);
+      canvas.height = Math.max(1, deviceHeight);
+    }
+    const fits = Math.min(canvas.width / vga.width, canvas.height / vga.height);
+    place.scale = fits >= 1 ? Math.floor(fits) : fits;
+    place.left = Math.floor((canvas.width - Math.round(vga.width * place.scale)) / 2);
+    place.top = Math.floor((canvas.height - Math.round(vga.height * place.scale)) / 2);
+    paint();
+  }
+
+  function paint() {
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.imageSmoothingEnabled = place.scale < 1;
+    context.imageSmoothingQuality = "high";
+    context.drawImage(vga, place.left, place.top, Math.round(vga.width * place.scale), Math.round(vga.height * place.scale));
+  }
+
+  // The canvas's size in device pixels as the browser lays it out; where it cannot say, the
+  // nearest the ratio gives. It changes with the window, the bar and the ratio alike (another
+  // monitor, the browser's zoom).
+  function fit(entry) {
+    document.documentElement.style.setProperty("--bar-height", $("bar").hidden ? "0px" : $("bar").offsetHeight + "px");
+    const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+    const width = Math.round(box.width * ratio), height = Math.round(box.height * ratio);
+    const device = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    // The exact size where the browser tells it (some emulated ratios it tells wrong).
+    if (device && Math.abs(device.inlineSize - width) <= 1 && Math.abs(device.blockSize - height) <= 1)
+      layOut(device.inlineSize, device.blockSize);
+    else
+      layOut(width, height);
   }
 
   page.showPicture = function (rgba, width, height, text) {
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      fit();
+    const resized = vga.width !== width || vga.height !== height;
+    if (resized) {
+      vga.width = width;
+      vga.height = height;
     }
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    vgaContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (resized) fit();
+    else paint();
     page.screenText = text;
-    if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    if (page.firstFrameMs === null) {
+      page.firstFrameMs = performance.now();
+      keepForOffline();
+    }
   };
+
+  // Once the page has loaded, the worker keeps its files for a load without the network.
+  function keepForOffline() {
+    if (navigator.serviceWorker) navigator.serviceWorker.register("numora_worker.js").catch(() => {});
+  }
+
+  // The picture's place in the page's pixels, for the test and the pointer.
+  page.picturePlace = function () {
+    const box = canvas.getBoundingClientRect(), k = box.width / canvas.width;
+    return { left: box.left + place.left * k, top: box.top + place.top * k, width: vga.width * place.scale * k, height: vga.height * place.scale * k };
+  };
+
+  // For assistive technology: the screen's words, and what changed, told politely.
+  page.readOut = function (screen, news) {
+    if ($("screen-text").textContent !== screen) $("screen-text").textContent = screen;
+    if (news) $("news").textContent = news;
+  };
+
+  const lessMotion = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+  page.reducedMotion = function () {
+    return lessMotion !== null && lessMotion.matches;
+  };
+  if (lessMotion) lessMotion.addEventListener("change", () => page.wake && page.wake());
 
   page.showDesktopPointer = function (shown) {
     canvas.style.cursor = shown ? "default" : "none";
@@ -105,21 +167,48 @@ var NumoraPage = (function () {
     return { kind: kind, code: e.code, flags: (repeat ? 1 : 0) | locks, x: 0, y: 0, buttons: 0 };
   }
 
+  // The codes of keys pressed for the browser, whose release is the browser's too.
+  const browsers = new Set();
+
+  function forBrowser(e) {
+    if (browserKeys.has(e.code) || e.metaKey) return true;
+    if (modifiers.has(e.code)) return false;
+    if (e.ctrlKey && !e.altKey) return !programsCtrlKeys.has(e.code);
+    return e.altKey;
+  }
+
+  // A key in the page's own controls is theirs; Esc there (or a click on the picture) gives the
+  // keys back to the program, which has every key while nothing of the page's has the focus.
+  function inControls(target) {
+    return target && target.closest && target.closest("#bar, #end") !== null;
+  }
+
   function onKey(e) {
-    if (page.ended || !e.code || browserKeys.has(e.code) || e.metaKey) return;
+    if (page.ended || !e.code) return;
+    if (inControls(e.target)) {
+      if (e.type === "keydown" && e.code === "Escape") {
+        e.preventDefault();
+        e.target.blur();
+      }
+      return;
+    }
+    if (e.type === "keydown" && forBrowser(e)) return void browsers.add(e.code);
+    if (e.type === "keyup" && browsers.delete(e.code)) return;
     e.preventDefault();
     startSound();
     push(keyEvent(e.type === "keydown" ? kinds.keyDown : kinds.keyUp, e, e.type === "keydown" && e.repeat));
   }
 
+  // A tap is a click where it is: a touch's press comes with its place, as a mouse's does.
   function onPointer(e) {
     if (page.ended) return;
-    const box = canvas.getBoundingClientRect();
-    const x = Math.floor(((e.clientX - box.left) * canvas.width) / box.width);
-    const y = Math.floor(((e.clientY - box.top) * canvas.height) / box.height);
+    const at = page.picturePlace();
+    const x = Math.min(vga.width - 1, Math.max(0, Math.floor(((e.clientX - at.left) * vga.width) / at.width)));
+    const y = Math.min(vga.height - 1, Math.max(0, Math.floor(((e.clientY - at.top) * vga.height) / at.height)));
     if (e.type === "pointerdown") {
       e.preventDefault();
       canvas.setPointerCapture(e.pointerId);
+      if (inControls(document.activeElement)) document.activeElement.blur();
       startSound();
     }
     const move = e.type === "pointermove";
@@ -146,14 +235,22 @@ var NumoraPage = (function () {
   // How far ahead of the PC's clock tones are put on the audio clock: the PC stamps a change
   // with the time it meant, up to 50 ms before it reports it.
   const kLeadSeconds = 0.1;
-  const sound = { wanted: false, context: null, output: null, offset: null, voice: null, muted: false };
+  // Silence this long puts the audio engine to rest, so that a waiting page costs nothing.
+  const kRestMs = 1000;
+  const sound = {
+    wanted: false, context: null, input: null, output: null, offset: null, voice: null, muted: false,
+    allowed: false,  // the browser has let the page sound (at once, or since a key or a click)
+    resting: false,  // put to rest by the page; the next tone wakes it
+    waiting: [],     // tones that came while it woke
+    restTimer: null,
+  };
 
   page.setSound = function (wanted) {
     sound.wanted = wanted;
-    $("mute").hidden = !wanted;
     if (!wanted) return note("The sound is off (?mute).");
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextClass) return note("This browser gives the page no sound.");
+    $("sound").hidden = false;
     // Made at once: where the browser lets a page sound before a gesture, the tune starts with
     // the page; elsewhere it waits, suspended, for the first key or click.
     const ctx = new AudioContextClass();
@@ -164,18 +261,54 @@ var NumoraPage = (function () {
     smoothing.connect(sound.output).connect(ctx.destination);
     sound.input = smoothing;
     sound.context = ctx;
-    const tell = () => note(ctx.state === "running" || document.hidden ? "" : "A key or a click turns the sound on.");
-    ctx.onstatechange = tell;
-    tell();
+    ctx.onstatechange = () => {
+      if (ctx.state === "running" && !sound.allowed) {
+        sound.allowed = true;
+        restSoon();
+      }
+      tellSound();
+    };
+    tellSound();
   };
 
   function note(text) {
     $("sound-note").textContent = text;
   }
 
+  function tellSound() {
+    if (page.ended || !sound.context) return;
+    note(sound.allowed || document.hidden ? "" : "A key or a click turns the sound on.");
+  }
+
   function startSound() {
     const ctx = sound.context;
-    if (ctx && ctx.state === "suspended" && !document.hidden) ctx.resume().catch(() => {});
+    if (ctx && !sound.allowed && ctx.state === "suspended" && !document.hidden) ctx.resume().catch(() => {});
+  }
+
+  // With nothing sounding and nothing to come for a while, the audio engine stops rendering.
+  function restSoon() {
+    clearTimeout(sound.restTimer);
+    sound.restTimer = setTimeout(() => {
+      const ctx = sound.context;
+      if (!ctx || sound.voice || sound.waiting.length > 0 || ctx.state !== "running") return;
+      sound.resting = true;
+      sound.offset = null;  // the PC's clock goes on while the audio clock stands
+      ctx.suspend().catch(() => {});
+    }, kRestMs);
+  }
+
+  // The next tone wakes it; what comes meanwhile keeps its times, so the notes keep their places
+  // on the PC's timeline, shifted together by the time the engine took to start.
+  function wake() {
+    const ctx = sound.context;
+    if (sound.waking || document.hidden) return;
+    sound.waking = true;
+    ctx.resume().then(() => {
+      sound.waking = false;
+      sound.resting = false;
+      const waiting = sound.waiting.splice(0);
+      for (const entry of waiting) schedule(entry);
+    }, () => { sound.waking = false; });
   }
 
   // The audio clock now. currentTime moves in steps of the audio thread's blocks, and not at all
@@ -194,12 +327,24 @@ var NumoraPage = (function () {
     const entry = { at: atUs, hertz: hertz, time: null };
     page.toneLog.push(entry);
     if (page.toneLog.length > 20000) page.toneLog.splice(0, 10000);
-    const ctx = sound.context;
-    if (!ctx || ctx.state !== "running") return;
+    if (!sound.context) return;
+    // Running before its state change is told: the browser let it sound at once.
+    if (!sound.allowed && sound.context.state === "running") sound.allowed = true;
+    if (!sound.allowed) return;
+    if (sound.resting || sound.waking) {
+      sound.waiting.push(entry);
+      return wake();
+    }
+    if (sound.context.state === "running") schedule(entry);
+  };
+
+  function schedule(entry) {
+    const ctx = sound.context, atUs = entry.at, hertz = entry.hertz;
+    clearTimeout(sound.restTimer);
     let time = atUs / 1e6 + (sound.offset === null ? 0 : sound.offset);
     const now = audioNow(ctx);
     if (sound.offset === null || time < now) {
-      // First, or the audio clock has run ahead (a stall): start the mapping afresh.
+      // First, or the audio clock has run ahead (a stall, a rest): start the mapping afresh.
       sound.offset = now + kLeadSeconds - atUs / 1e6;
       time = atUs / 1e6 + sound.offset;
     }
@@ -243,19 +388,18 @@ var NumoraPage = (function () {
       if (sound.voice === ending && ending.ends !== null) {
         ending.oscillator.stop(Math.max(ending.ends, ctx.currentTime));
         sound.voice = null;
+        restSoon();
       }
     }, (voice.ends - audioNow(ctx)) * 1000 + 100);
-  };
+  }
 
   page.soundState = function () {
     return sound.context ? sound.context.state : "none";
   };
 
-  function toggleMute() {
+  function toggleSound() {
     sound.muted = !sound.muted;
-    const button = $("mute");
-    button.textContent = sound.muted ? "Sound: off" : "Sound: on";
-    button.setAttribute("aria-pressed", String(sound.muted));
+    $("sound").setAttribute("aria-pressed", String(!sound.muted));
     if (sound.output) sound.output.gain.setValueAtTime(sound.muted ? 0 : 1, sound.context.currentTime);
   }
 
@@ -263,27 +407,36 @@ var NumoraPage = (function () {
 
   function onVisibility() {
     const now = performance.now();
+    const ctx = sound.context;
     if (document.hidden) {
       if (hiddenSince === null) hiddenSince = now;
       if (page.timer !== null) clearTimeout(page.timer);
       page.timer = null;
-      if (sound.context) sound.context.suspend();
+      // The PC's clock stands too, so the audio clock's mapping holds across the pause.
+      if (ctx && !sound.resting) ctx.suspend();
     } else {
       if (hiddenSince !== null) hiddenTotal += now - hiddenSince;
       hiddenSince = null;
-      if (sound.context) sound.context.resume();
+      if (ctx && !sound.resting && sound.allowed) ctx.resume();
+      if (sound.waiting.length > 0) wake();
       if (page.wake) page.wake();  // the host works out its wait again on the clock as it stands
     }
+    tellSound();
   }
 
   // The end -----------------------------------------------------------------------------------
 
+  // The last screen stays; the bar says the run has ended and offers what still works.
   page.end = function (status, message) {
     page.ended = { status: status, message: message };
+    clearTimeout(sound.restTimer);
     if (sound.context) sound.context.close().catch(() => {});
     canvas.style.cursor = "default";
-    $("end-text").textContent = message || "Numora Lite has ended.";
-    $("end").hidden = false;
+    for (const id of ["sound", "key-enter", "key-esc", "move", "keys-note"]) $(id).hidden = true;
+    const said = message || "Numora Lite has ended.";
+    note(said);
+    $("news").textContent = said;
+    $("again").hidden = false;
     $("again").focus();
   };
 
@@ -294,12 +447,9 @@ var NumoraPage = (function () {
     canvas.hidden = true;
     $("bar").hidden = true;
     $("end-text").textContent = message;
-    const again = $("again");
-    again.textContent = "Start without options";
-    again.onclick = () => location.assign(location.pathname);
     $("end").classList.add("alone");
     $("end").hidden = false;
-    again.focus();
+    $("plain").focus();
   };
 
   // Start -------------------------------------------------------------------------------------
@@ -313,14 +463,32 @@ var NumoraPage = (function () {
   canvas.addEventListener("pointercancel", onPointer);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   document.addEventListener("visibilitychange", onVisibility);
-  window.addEventListener("resize", fit);
-  // A button keeps neither the keyboard's focus nor the pointer from the canvas.
+  if (window.ResizeObserver) {
+    const watch = new ResizeObserver((entries) => fit(entries[entries.length - 1]));
+    try {
+      watch.observe(canvas, { box: "device-pixel-content-box" });
+    } catch {
+      watch.observe(canvas);
+    }
+    new ResizeObserver(() => fit()).observe($("bar"));
+  }
+  window.addEventListener("resize", () => fit());
+  // A ratio of its own, for a browser whose observer does not see it change.
+  (function watchRatio() {
+    if (!window.matchMedia) return;
+    window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener("change", () => {
+      fit();
+      watchRatio();
+    }, { once: true });
+  })();
+  // A button keeps neither the keyboard's focus nor the pointer from the canvas when clicked.
   for (const button of document.querySelectorAll("#bar button")) button.addEventListener("mousedown", (e) => e.preventDefault());
-  $("mute").addEventListener("click", toggleMute);
+  $("sound").addEventListener("click", toggleSound);
   $("move").addEventListener("click", () => pressFromPage("F5", true));
   $("key-enter").addEventListener("click", () => pressFromPage("Enter", false));
   $("key-esc").addEventListener("click", () => pressFromPage("Escape", false));
-  $("again").onclick = () => location.reload();
+  $("again").addEventListener("click", () => location.reload());
+  $("plain").addEventListener("click", () => location.assign(location.pathname));
   fit();
   return page;
 })();
