@@ -41,9 +41,16 @@ std::string Words(const pc::Frame& frame, int row, int first, int last) {
   return ReadableRows(part)[0];
 }
 
-// The highlight among `rows`: words on a background of their own, such as a menu's bar or a
-// dialog's buttons; of several, the one in a bright colour (the focused button), else the one
-// in the colour the screen uses least.
+// Whether the run holds a frame's lines: then it is a box, not something highlighted in one.
+bool Framed(const pc::Frame& frame, const Run& run) {
+  for (int column = run.first; column <= run.last; ++column)
+    if (const uint8_t code = frame.Char(column, run.row); code >= 0xB3 && code <= 0xDA) return true;
+  return false;
+}
+
+// The highlight among `rows`: words on a background of their own within something else, such as
+// a menu's bar or a dialog's buttons; of several, the one in a bright colour (the focused
+// button), else the one in the colour the screen uses least.
 std::optional<Run> Highlight(const pc::Frame& frame, const std::vector<int>& rows) {
   const std::array<int, 256> counts = AttributeCounts(frame);
   const auto background = [&](int column, int row) { return frame.Attr(column, row) >> 4; };
@@ -58,10 +65,12 @@ std::optional<Run> Highlight(const pc::Frame& frame, const std::vector<int>& row
       Run run{row, column, column, frame.Attr(column, row)};
       while (run.last + 1 < frame.columns && background(run.last + 1, row) == background(column, row)) ++run.last;
       column = run.last + 1;
+      // Set in something of one other background: a bar in a menu, a button in a box (not a
+      // box's line against the desktop around it).
       const bool own = run.first > 0 && run.last + 1 < frame.columns &&
                        background(run.first - 1, row) != background(run.first, row) &&
-                       background(run.last + 1, row) != background(run.first, row);
-      if (!own || Letters(frame, run) < 2) continue;
+                       background(run.last + 1, row) == background(run.first - 1, row);
+      if (!own || Letters(frame, run) < 2 || Framed(frame, run)) continue;
       // The run's look is that of its words, not of the blanks that pad it.
       for (int c = run.first; c <= run.last; ++c)
         if (std::isalnum(frame.Char(c, row)) != 0) run.attribute = frame.Attr(c, row);

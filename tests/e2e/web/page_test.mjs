@@ -474,7 +474,7 @@ try {
     const blankTab = async () => {
       const blank = await browser.newPage();
       await blank.goto("about:blank");
-      await sleep(2500);
+      await sleep(4000);  // past the closing of the pages before
       const share = await cpu(5);
       await blank.close();
       return share;
@@ -746,22 +746,27 @@ try {
         await sleep(400);
         const addressBar = await page.evaluate(() => ({ focus: document.hasFocus(), seen: keysSeen.splice(0) }));
         check("Ctrl+L goes to the browser's address bar", !addressBar.focus && !addressBar.seen.includes("KeyL"), JSON.stringify(addressBar));
-        // From there Tab reaches the bar's controls; keys there are theirs; Esc gives them back.
-        execFileSync("xdotool", ["key", "--delay", "60", "Tab"], { env });
+        await page.bringToFront();
+        await page.evaluate(() => keysSeen.splice(0));
+        // F2 takes the focus to the bar's controls; keys there are theirs; Esc gives them back.
+        execFileSync("xdotool", ["key", "--delay", "60", "F2"], { env });
         await sleep(400);
         const first = await page.evaluate(() => document.activeElement.id);
         execFileSync("xdotool", ["key", "--delay", "60", "space"], { env });
         await sleep(300);
         const pressed = await page.evaluate(() => document.getElementById("sound").getAttribute("aria-pressed"));
+        execFileSync("xdotool", ["key", "--delay", "60", "Tab"], { env });
+        await sleep(300);
+        const second = await page.evaluate(() => document.activeElement.id);
         execFileSync("xdotool", ["key", "--delay", "60", "Escape"], { env });
         await sleep(300);
         const back = await page.evaluate(() => ({ focused: document.activeElement === document.body ? "body" : document.activeElement.id, seen: keysSeen.splice(0) }));
         execFileSync("xdotool", ["key", "--delay", "60", "Down"], { env });
         await sleep(300);
         const program = await page.evaluate(() => keysSeen.splice(0));
-        check("Ctrl+L then Tab reaches the Sound button, Space turns the sound off, Esc gives the keys back to the program",
-              first === "sound" && pressed === "false" && back.focused === "body" && program.includes("ArrowDown"),
-              JSON.stringify({ first, pressed, back, program }));
+        check("F2 reaches the Sound button, Space turns the sound off, Tab goes on to the next, Esc gives the keys back to the program",
+              first === "sound" && pressed === "false" && second === "key-enter" && back.focused === "body" && back.seen.includes("Tab (not prevented)") &&
+              program.includes("ArrowDown"), JSON.stringify({ first, pressed, second, back, program }));
       } finally {
         await browser.close();
         xvfb.kill();

@@ -300,6 +300,29 @@ TEST(WebHostRun, ASetTimeOfDayGivesTheCommandLinesPicksOnASlowPage) {
 
 // After the end the last screen stays: its cursor blinks as the VGA's, or, for a person who asks
 // for less motion, stands shown.
+// Once the screen has stood still, the page gets its words and what changed: the main menu with
+// its highlighted item, then the item the highlight came to, and nothing for a screen unchanged.
+TEST(WebHostRun, TheSettledScreenIsReadOutWithWhatChanged) {
+  FakePage page;
+  page.Key(1000, "Space", true);
+  page.Key(1030, "Space", false);
+  page.Key(3000, "ArrowDown", true);
+  page.Key(3030, "ArrowDown", false);
+  web::WebHost host(page, screenshot::kVgaFont, true, true);
+  try {
+    host::RunProgram(host, pc::MachineConfig{}, RunNumora);
+  } catch (const std::runtime_error&) {
+    // the menu waits on for a key the script has not got
+  }
+  ASSERT_GE(page.readOuts.size(), 3u);
+  const auto menu = page.readOuts[page.readOuts.size() - 2], moved = page.readOuts.back();
+  EXPECT_NE(menu.screen.find("Main Menu\nAbout\nPick 'Em\nQuit\n"), std::string::npos) << menu.screen;
+  EXPECT_NE(menu.news.find("Highlighted: About\n"), std::string::npos) << menu.news;
+  EXPECT_EQ(moved.news.substr(0, 9), "Pick 'Em\n") << moved.news;
+  EXPECT_GE(moved.at, 3'300'000);
+  EXPECT_LT(moved.at, 3'400'000);
+}
+
 TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
   FakePage page;
   ScriptWholeRun(page, "keys");

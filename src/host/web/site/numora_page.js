@@ -167,7 +167,8 @@ var NumoraPage = (function () {
     return { kind: kind, code: e.code, flags: (repeat ? 1 : 0) | locks, x: 0, y: 0, buttons: 0 };
   }
 
-  // The codes of keys pressed for the browser, whose release is the browser's too.
+  // The codes of keys pressed for the browser or the page, whose release is not the program's
+  // either.
   const browsers = new Set();
 
   function forBrowser(e) {
@@ -190,6 +191,14 @@ var NumoraPage = (function () {
         e.preventDefault();
         e.target.blur();
       }
+      return;
+    }
+    if (e.type === "keydown" && e.code === "F2" && !e.ctrlKey && !e.altKey && !e.shiftKey) {
+      // No screen reacts to F2: it is the page's, and takes the focus to the bar's controls.
+      e.preventDefault();
+      browsers.add(e.code);
+      const first = [...document.querySelectorAll("#bar button")].find((b) => !b.hidden);
+      if (first) first.focus();
       return;
     }
     if (e.type === "keydown" && forBrowser(e)) return void browsers.add(e.code);
