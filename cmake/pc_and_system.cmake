@@ -11,12 +11,10 @@ numora_warnings(numora_pc)
 # its include path is a view of src/ that holds only those, so an include of pc/pc.h or host/...
 # from it does not compile.
 set(NUMORA_SYSTEM_VIEW ${CMAKE_BINARY_DIR}/system-view)
-file(MAKE_DIRECTORY ${NUMORA_SYSTEM_VIEW}/pc)
-foreach(layer app ui music effects base)
+file(MAKE_DIRECTORY ${NUMORA_SYSTEM_VIEW})
+file(REMOVE ${NUMORA_SYSTEM_VIEW}/pc)
+foreach(layer app ui music effects base rt)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${NUMORA_SYSTEM_VIEW}/${layer} SYMBOLIC)
-endforeach()
-foreach(header runtime.h regs.h)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/pc/${header} ${NUMORA_SYSTEM_VIEW}/pc/${header} SYMBOLIC)
 endforeach()
 file(GLOB_RECURSE NUMORA_SYSTEM_SOURCES CONFIGURE_DEPENDS
   src/base/*.cpp src/ui/*.cpp src/app/*.cpp src/music/*.cpp src/effects/*.cpp)

@@ -17,10 +17,12 @@
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "pc/pending_mouse.h"
-#include "pc/regs.h"
+#include "rt/regs.h"
 #include "pc/video_bios.h"
 
 namespace pc {
+
+using rt::Regs;
 
 // Thrown to end the program with an exit code; the host's runner catches it.
 struct ProgramEnd {

@@ -10,7 +10,7 @@
 #include "host/headless/session.h"
 #include "host/headless/whole_run.h"
 #include "pc/bios_keys.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"

@@ -14,7 +14,7 @@
 #include "host/headless/session.h"
 #include "music/song_record.h"
 #include "pc/bios_keys.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/screen/screen.h"

@@ -4,7 +4,7 @@
 
 #include "effects/drive_motor.h"
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

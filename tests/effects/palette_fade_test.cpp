@@ -5,7 +5,7 @@
 
 #include "effects/palette_fade.h"
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "music/song_player.h"
 #include "music/song_record.h"
 #include "pc/bios_keys.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

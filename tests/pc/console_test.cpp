@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/headless/session.h"
 #include "pc/heap.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

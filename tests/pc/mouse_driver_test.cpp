@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

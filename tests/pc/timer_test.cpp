@@ -6,7 +6,7 @@
 #include "host/headless/session.h"
 #include "pc/clock_backoff.h"
 #include "pc/pc.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST(Timer, AQuietLoopsWakesPresentOnlyAChangedDisplay) {
       {3000, [] { rt::MemPtr(0xB800, 0)[0] = 'X'; }},
       {6000,
        [] {
-         pc::Regs r;
+         rt::Regs r;
          r.set_ah(0x02);
          r.set_dh(5);
          r.set_dl(7);
@@ -187,7 +187,7 @@ TEST(Timer, AQuietLoopsWakesPresentOnlyAChangedDisplay) {
          uint8_t* red = rt::MemPtr(0x2000, 0);
          red[0] = 63;
          red[1] = red[2] = 0;
-         pc::Regs r;
+         rt::Regs r;
          r.ax = 0x1012;  // DAC register 1 from ES:DX
          r.bx = 1;
          r.cx = 1;

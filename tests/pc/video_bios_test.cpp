@@ -3,7 +3,7 @@
 #include <array>
 
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

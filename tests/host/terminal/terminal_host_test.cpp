@@ -18,7 +18,7 @@
 #include "host/common/signals.h"
 #include "host/terminal/terminal_mode.h"
 #include "pc/pc.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "support/vga_frame.h"
 
 namespace {

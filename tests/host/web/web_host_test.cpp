@@ -78,8 +78,8 @@ class FakePage : public web::Page {
 
 class WebHostTest : public ::testing::Test {
  protected:
-  pc::Regs Mouse(uint16_t function) {
-    pc::Regs r;
+  rt::Regs Mouse(uint16_t function) {
+    rt::Regs r;
     r.ax = function;
     machine.Intr(0x33, r);
     return r;
@@ -119,7 +119,7 @@ TEST_F(WebHostTest, ThePointerInCanvasPixelsIsTheDriversCellAndItsButtonsTheDriv
   Mouse(0x0000);
   page.Pointer(0, 9 * 10 + 4, 16 * 5 + 15, 0);
   host.Wait(machine, pc::kForever);
-  pc::Regs at = Mouse(0x0003);
+  rt::Regs at = Mouse(0x0003);
   EXPECT_EQ(at.cx, 80);
   EXPECT_EQ(at.dx, 40);
   page.Pointer(1, 9 * 79 + 8, 16 * 24 + 15, 2);  // the right button, in the last cell

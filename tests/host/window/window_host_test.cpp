@@ -62,8 +62,8 @@ class WindowHostTest : public ::testing::Test {
   // Events already queued are taken at once; the deadline only bounds a wait for none.
   void TakeEvents() { host->Wait(*machine, host->Now() + 50'000); }
 
-  pc::Regs Mouse(uint16_t function) {
-    pc::Regs r;
+  rt::Regs Mouse(uint16_t function) {
+    rt::Regs r;
     r.ax = function;
     machine->Intr(0x33, r);
     return r;
@@ -114,7 +114,7 @@ TEST_F(WindowHostTest, ThePointerIsTheDriversCellAndTheButtonsItsCounters) {
   Mouse(0x0002);  // hidden: the pointer does not change the cells read back
   Motion(9 * 10 + 4, 16 * 5 + 15);
   TakeEvents();
-  pc::Regs at = Mouse(0x0003);
+  rt::Regs at = Mouse(0x0003);
   EXPECT_EQ(at.cx, 80);
   EXPECT_EQ(at.dx, 40);
   Button(9 * 79 + 8, 16 * 24 + 15, SDL_BUTTON_RIGHT, true);

@@ -7,7 +7,7 @@
 
 #include "app/startup.h"
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"

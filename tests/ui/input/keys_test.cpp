@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "host/headless/session.h"
 #include "pc/bios_keys.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "ui/input/key_input.h"
 #include "ui/input/letter_case.h"
 

@@ -8,7 +8,7 @@
 #include "host/common/real_run.h"
 #include "host/common/run_program.h"
 #include "host/headless/session.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/key_input.h"

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/regs.h"
+#include "rt/regs.h"
 
 namespace rt {
-
-using pc::Regs;
 
 void Intr(uint8_t number, Regs& r);
 

@@ -2,7 +2,7 @@
 // The register block of a software-interrupt call.
 #include <cstdint>
 
-namespace pc {
+namespace rt {
 
 struct Regs {
   uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, ds = 0, es = 0, flags = 0;
@@ -38,4 +38,4 @@ struct Regs {
   void set_cf(bool on) { flags = static_cast<uint16_t>(on ? (flags | kCarry) : (flags & ~kCarry)); }
 };
 
-}  // namespace pc
+}  // namespace rt
