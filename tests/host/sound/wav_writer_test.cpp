@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/sound/speakers.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ std::unique_ptr<Recording> Record(bool seekable, uint64_t room = UINT64_MAX) {
 }
 
 TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
-  const std::string path = ::testing::TempDir() + "numora_wav_test.wav";
+  const testing_support::ScratchDir dir;
+  const std::string path = dir / "sound.wav";
   sound::Speakers speakers;
   std::string error;
   ASSERT_TRUE(speakers.OpenWav(path, error)) << error;
@@ -109,12 +111,11 @@ TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
   ExpectValid(bytes);
   EXPECT_EQ(Le32(bytes, 40), 44100u * 2);
   EXPECT_EQ(speakers.Failure(), "");
-  std::remove(path.c_str());
 }
 
 TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
-  const std::string fifo = ::testing::TempDir() + "numora_wav_fifo";
-  std::remove(fifo.c_str());
+  const testing_support::ScratchDir dir;
+  const std::string fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // A device that takes nothing, a file that takes no writes, no directory, a pipe nobody reads
   // (refused, not waited on).
@@ -125,12 +126,12 @@ TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
     EXPECT_FALSE(error.empty()) << path;
     EXPECT_TRUE(speakers.Outputs().empty()) << path;
   }
-  std::remove(fifo.c_str());
 }
 
 TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
   // A file-size limit, as `ulimit -f 64` sets it: the write that crosses it fails with EFBIG.
-  const std::string path = ::testing::TempDir() + "numora_wav_limit.wav";
+  const testing_support::ScratchDir dir;
+  const std::string path = dir / "limited.wav";
   struct sigaction ignore {
   }, before{};
   ignore.sa_handler = SIG_IGN;
@@ -157,7 +158,6 @@ TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
   EXPECT_EQ(bytes.size(), 64u * 1024 + 1);
   bytes.pop_back();  // the half sample is past the data chunk's end
   ExpectValid(bytes);
-  std::remove(path.c_str());
 
   // The same on a stream, where the header cannot be brought up to date: the samples written
   // before the failure are all there is.
