@@ -1,5 +1,7 @@
 #include "host/common/options.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "host/common/real_machine.h"
@@ -21,19 +23,40 @@ std::optional<std::string> ValueOf(const std::string& name, const std::vector<st
   return std::string();
 }
 
-int ScaleOf(const std::string& text) {
-  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int scale = std::stoi(text);
-  return scale <= kLargestScale ? scale : 0;
+// Digits alone, leading zeros allowed, from `least` to `most`; 0 for anything else.
+int WholeNumberOf(const std::string& text, int least, int most) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+  if (digits.size() > 9) return 0;
+  const int value = digits.empty() ? 0 : std::stoi(digits);
+  return value >= least && value <= most ? value : 0;
 }
 
 // "--pick" alone is one line; "--pick=N" from 1 to kMostPicks; 0 for anything else.
 int PicksOf(const std::string& a) {
   if (a == "--pick") return 1;
-  const std::string text = a.substr(std::string("--pick=").size());
-  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int lines = std::stoi(text);
-  return lines <= kMostPicks ? lines : 0;
+  return WholeNumberOf(a.substr(std::string("--pick=").size()), 1, kMostPicks);
+}
+
+// The first of `given` that is one of `names`, or nothing.
+std::optional<std::string> FirstOf(const std::vector<std::string>& given, std::initializer_list<const char*> names) {
+  for (const std::string& g : given)
+    for (const char* name : names)
+      if (g == name) return g;
+  return std::nullopt;
+}
+
+// Every option given is used: --pick runs nothing else, and the window's own options need the window.
+std::string CombinationError(const Options& o, const std::vector<std::string>& given) {
+  if (o.help || o.version) return {};
+  if (o.picks > 0)
+    if (const auto other =
+            FirstOf(given, {"--mono", "--no-mouse", "--mute", "--wav", "--window", "--scale", "--font"}))
+      return "option '--pick' prints numbers only: it cannot be combined with '" + *other + "'";
+  if (!o.window)
+    if (const auto own = FirstOf(given, {"--scale", "--font"}))
+      return "option '" + *own + "' is the window's: it needs '--window'";
+  return {};
 }
 
 }  // namespace
@@ -41,8 +64,10 @@ int PicksOf(const std::string& a) {
 Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
   Options o;
   o.mono = noColor;
+  std::vector<std::string> given;  // the options' names, without their values
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    given.push_back(a.substr(0, a.find('=')));
     if (a == "--mono")
       o.mono = true;
     else if (a == "--no-mouse")
@@ -62,15 +87,16 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
       o.wavPath = *wav;
       if (o.error.empty() && o.wavPath.empty()) o.error = "option '--wav' needs a file name";
     } else if (const auto scale = ValueOf("--scale", args, i, o.error)) {
-      o.scale = ScaleOf(*scale);
+      o.scale = WholeNumberOf(*scale, 1, kLargestScale);
       if (o.error.empty() && o.scale == 0) o.error = "option '--scale' takes a whole number from 1 to 16";
     } else if (const auto font = ValueOf("--font", args, i, o.error)) {
       o.fontPath = *font;
       if (o.error.empty() && o.fontPath.empty()) o.error = "option '--font' needs a file name";
     } else
       o.error = "unknown option '" + a + "'";
-    if (!o.error.empty()) break;
+    if (!o.error.empty()) return o;
   }
+  o.error = CombinationError(o, given);
   return o;
 }
 

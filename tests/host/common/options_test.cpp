@@ -29,21 +29,51 @@ TEST(Options, TheWindowsOptions) {
   EXPECT_TRUE(o.window);
   EXPECT_EQ(o.scale, 3);
   EXPECT_EQ(o.fontPath, "f.psf");
-  EXPECT_EQ(host::ParseOptions(V{"--scale", "16"}, false).scale, 16);
-  for (const char* bad : {"--scale=0", "--scale=17", "--scale=x", "--scale=", "--scale=-2", "--font="})
-    EXPECT_FALSE(host::ParseOptions(V{bad}, false).error.empty()) << bad;
+  EXPECT_EQ(host::ParseOptions(V{"--window", "--scale", "16"}, false).scale, 16);
+  EXPECT_EQ(host::ParseOptions(V{"--scale=002", "--window"}, false).scale, 2);
+  for (const char* bad : {"--scale=0", "--scale=17", "--scale=x", "--scale=", "--scale=-2", "--scale=000", "--font="})
+    EXPECT_FALSE(host::ParseOptions(V{"--window", bad}, false).error.empty()) << bad;
+}
+
+// An option is used or refused, never silently dropped: --pick runs nothing else, and the
+// window's own options need the window. --help and --version run nothing, so they take any.
+TEST(Options, OptionsThatWouldGoUnusedAreRefused) {
+  using V = std::vector<std::string>;
+  const struct {
+    V args;
+    std::string error;
+  } cases[] = {
+      {{"--pick", "--wav", "x.wav"}, "option '--pick' prints numbers only: it cannot be combined with '--wav'"},
+      {{"--window", "--pick=3"}, "option '--pick' prints numbers only: it cannot be combined with '--window'"},
+      {{"--pick", "--font=f.psf"}, "option '--pick' prints numbers only: it cannot be combined with '--font'"},
+      {{"--mute", "--pick"}, "option '--pick' prints numbers only: it cannot be combined with '--mute'"},
+      {{"--scale=2"}, "option '--scale' is the window's: it needs '--window'"},
+      {{"--font", "f.psf", "--mono"}, "option '--font' is the window's: it needs '--window'"},
+      {{"--pick", "--help"}, ""},
+      {{"--version", "--scale=2"}, ""},
+  };
+  for (const auto& [args, error] : cases) EXPECT_EQ(host::ParseOptions(args, false).error, error) << args.front();
+  // NO_COLOR is no option given.
+  EXPECT_EQ(host::ParseOptions(V{"--pick"}, true).error, "");
 }
 
 TEST(Options, PickTakesALineCountFromOneToAThousand) {
   using V = std::vector<std::string>;
   EXPECT_EQ(host::ParseOptions(V{}, false).picks, 0);
   for (const auto& [arg, lines] : std::vector<std::pair<std::string, int>>{
-           {"--pick", 1}, {"--pick=1", 1}, {"--pick=7", 7}, {"--pick=1000", 1000}, {"--pick=0042", 42}}) {
+           {"--pick", 1},
+           {"--pick=1", 1},
+           {"--pick=7", 7},
+           {"--pick=1000", 1000},
+           {"--pick=0042", 42},
+           {"--pick=00001", 1},
+           {"--pick=0000000000001000", 1000}}) {
     const auto o = host::ParseOptions(V{arg}, false);
     EXPECT_EQ(o.picks, lines) << arg;
     EXPECT_EQ(o.error, "") << arg;
   }
-  for (const char* bad : {"--pick=", "--pick=0", "--pick=1001", "--pick=-1", "--pick=x", "--pick=99999", "--picks"})
+  for (const char* bad : {"--pick=", "--pick=0", "--pick=0000", "--pick=1001", "--pick=-1", "--pick=x", "--pick=+5",
+                          "--pick=99999", "--pick=99999999999999999999", "--picks"})
     EXPECT_NE(host::ParseOptions(V{bad}, false).error, "") << bad;
 }
 
@@ -74,7 +104,10 @@ TEST(Options, TheHelpListsOptionsThatWork) {
     std::string option = line.substr(dashes, line.find(' ', dashes) - dashes);
     if (option.ends_with("[=N]")) option.replace(option.size() - 4, 4, "=2");
     if (option.ends_with("=N")) option.back() = '2';
-    EXPECT_EQ(host::ParseOptions({option}, false).error, "") << option;
+    const bool windows = option.starts_with("--scale") || option.starts_with("--font");
+    EXPECT_EQ(host::ParseOptions(windows ? std::vector<std::string>{"--window", option} : std::vector{option}, false).error,
+              "")
+        << option;
     ++listed;
   }
   EXPECT_GT(listed, 0);
