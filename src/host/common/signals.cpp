@@ -75,6 +75,10 @@ void Signals::Install(std::span<const int> hostSignals, void (*onCrash)()) {
   crashRestore = onCrash;
   for (const int s : forwardedSignals) Handle(s, Forward, SA_RESTART);
   for (const int s : kCrashes) Handle(s, Crash, SA_RESETHAND);
+  IgnoreWriteSignals();
+}
+
+void Signals::IgnoreWriteSignals() {
   for (const int s : kIgnored) ::signal(s, SIG_IGN);
 }
 

@@ -28,6 +28,9 @@ class Signals {
   static void StopSelf();
   // Ends the process as `signal` would have.
   [[noreturn]] static void DieOf(int signal);
+  // SIGPIPE and SIGXFSZ ignored, and nothing else: for a run that only writes its output, whose
+  // writes must fail with an error rather than end it unannounced.
+  static void IgnoreWriteSignals();
 };
 
 }  // namespace host
