@@ -22,10 +22,13 @@ RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, sound::AudioDevi
   }
   speakers.Finish(host.Now());
   end.unfinished = speakers.Failure();
+  end.notice = speakers.Notice();
+  end.soundLeftBehind = speakers.DeviceLeftBehind();
   return end;
 }
 
 int ReportUnfinished(const RunEnd& end) {
+  if (!end.notice.empty()) Complain(end.notice);
   if (end.unfinished.empty()) return end.status;
   Complain(end.unfinished);
   return end.status == 0 ? kStatusUnfinished : end.status;

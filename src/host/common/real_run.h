@@ -18,6 +18,8 @@ struct RunEnd {
   int signal = 0;                        // the process is to die of it once the host has given back what it took
   std::optional<ProgramResult> program;  // set when the program ended itself
   std::string unfinished;                // what the run did not do as asked (a recording cut short)
+  std::string notice;                    // what else the user is to know (a sound device that never opened)
+  bool soundLeftBehind = false;          // the audio device's thread was still busy at the end
 };
 
 // Opens the audio device, runs, and finishes every output at the end.
@@ -25,7 +27,7 @@ RunEnd RunOnRealHost(RealHost& host, sound::Speakers& speakers, sound::AudioDevi
                      const pc::MachineConfig& config, Program program);
 
 // Once the terminal is given back (or the window closed): says on standard error what the run
-// left undone, and answers the status to exit with.
+// left undone (and its notice), and answers the status to exit with.
 int ReportUnfinished(const RunEnd& end);
 
 // What the end leaves on the standard output: a fatal error's line, or the last screen's rows

@@ -65,13 +65,16 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
   host::RunEnd end;
   {
     WindowHost host(*display, *font, !options.noMouse);
-    end = host::RunOnRealHost(host, speakers,
-                              options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kSdlOnThisThread,
+    end = host::RunOnRealHost(host, speakers, options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kSdl,
                               machineConfig, program);
     after = host::TextAfter(end, host.Output(), ::isatty(1) != 0);
   }
   display.reset();
-  SDL_Quit();
+  // The audio device's thread may still be inside SDL, opening or closing: SDL stays up under it.
+  if (end.soundLeftBehind)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  else
+    SDL_Quit();
   std::fputs(after.c_str(), stdout);
   std::fflush(stdout);
   const int status = host::ReportUnfinished(end);
