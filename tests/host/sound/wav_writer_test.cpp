@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -193,6 +195,34 @@ TEST(WavWriter, APipeIsStreamedWithTheLargestSizesAndNeverRewound) {
   wav.Tone(200'000, kA440);
   speakers.Finish(300'000);
   EXPECT_NE(speakers.Failure().find("Broken pipe"), std::string::npos) << speakers.Failure();
+}
+
+// A reader that stops reading (a pipe nobody empties) never holds the run: the recording goes on
+// while the reader is at most two seconds behind, and is then dropped as a write error is.
+TEST(WavWriter, AStreamWhoseReaderStopsIsDroppedRatherThanWaitedFor) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  sound::Speakers speakers;
+  std::string error;
+  ASSERT_TRUE(speakers.OpenWav("/proc/self/fd/" + std::to_string(fds[1]), error)) << error;
+  ::close(fds[1]);
+  std::future<void> played = std::async(std::launch::async, [&speakers] {
+    sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
+    wav.Tone(0, kA440);
+    wav.Tone(10'000'000, 0.0);
+    speakers.Finish(11'000'000);
+  });
+  // A write that waits for the reader would never come back: the test's own bound stands for
+  // that, and closing the reader then lets the write fail so that the test can end.
+  const bool returned = played.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  ::close(fds[0]);
+  played.wait();
+  ASSERT_TRUE(returned) << "the recording waited for a reader that does not read";
+  // The pipe's 64 KB and the two seconds held: about 2.6 s of sound.
+  EXPECT_EQ(speakers.Failure().rfind("the recording to '/proc/self/fd/", 0), 0u) << speakers.Failure();
+  EXPECT_NE(speakers.Failure().find("' stopped after 0:00:02.6 of sound: its reader fell more than 2 s of sound behind"),
+            std::string::npos)
+      << speakers.Failure();
 }
 
 TEST(WavWriter, SilenceIsWrittenInBoundedBlocksHoweverLongItLasts) {
