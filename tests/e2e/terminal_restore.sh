@@ -1,7 +1,8 @@
 #!/bin/sh
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
-# crash signal, signals the program does not use, a stop and fg under bash's job control, the
+# crash signal, signals the program does not use, a stop and fg under bash's job control, a stop
+# continued at once, the
 # terminal closed under it, stderr closed, a terminal that stops reading, the options that end it
 # at once (--version, an unknown one), a terminal that cannot move its cursor and an empty time
 # of day; and no terminal at all.
@@ -163,6 +164,24 @@ key Enter
 wait_for "$environment"
 key Enter
 ended "SIGTSTP and fg" 0
+
+# A stop continued within milliseconds, while the terminal is still being given back: the run
+# goes on with the terminal taken again, not stopped until another SIGCONT.
+start
+to_menu
+p=$(pid)
+for gap in 0.0005 0.002 0.01; do
+  kill -TSTP "$p"
+  sleep "$gap"
+  kill -CONT "$p"
+  sleep 0.3
+  state=$(sed 's/.*) //' "/proc/$p/stat" | cut -d' ' -f1)
+  [ "$state" != T ]; check "SIGTSTP, SIGCONT $gap s later: not left stopped" $?
+  [ "$state" = T ] && kill -CONT "$p"
+  wait_for "$menu" && [ "$(modes)" = "$taken" ]; check "SIGTSTP, SIGCONT $gap s later: the menu is back" $?
+done
+kill -TERM "$p"
+ended "SIGTSTP, SIGCONT at once, SIGTERM" 143
 
 # Options that end the program before it takes the terminal.
 quick_end() {  # option, status, what the program says

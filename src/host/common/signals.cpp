@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace {
 int pipeFds[2] = {-1, -1};
 int endingFds[2] = {-1, -1};
 volatile sig_atomic_t endedBy = 0;
+// The signals' arrivals counted, and at which count the last stop and the last continue came.
+std::atomic<unsigned> arrivals{0};
+std::atomic<unsigned> lastStop{0};
+std::atomic<unsigned> lastContinue{0};
 bool ending[NSIG] = {};
 std::vector<int> forwardedSignals;
 void (*crashRestore)() = nullptr;
@@ -37,6 +42,9 @@ const std::vector<int>& EndingSignals() {
 
 void Forward(int signal) {
   const int saved = errno;
+  const unsigned arrival = ++arrivals;
+  if (signal == SIGTSTP) lastStop = arrival;
+  if (signal == SIGCONT) lastContinue = arrival;
   const char byte = static_cast<char>(signal);
   [[maybe_unused]] ssize_t n = ::write(pipeFds[1], &byte, 1);
   if (ending[signal] && endedBy == 0) {
@@ -99,9 +107,20 @@ int Signals::EndingFd() { return endingFds[0]; }
 int Signals::EndedBy() { return endedBy; }
 
 void Signals::StopSelf() {
-  ::signal(SIGTSTP, SIG_DFL);
-  ::raise(SIGTSTP);
-  Handle(SIGTSTP, Forward, SA_RESTART);
+  // A SIGCONT that came after the stop (while the terminal was given back) has already done its
+  // work: stopping now would wait for another. One that comes from here on stays pending where
+  // it can be seen, and still continues the process once it is stopped.
+  sigset_t continueSignal, before, pending;
+  sigemptyset(&continueSignal);
+  sigaddset(&continueSignal, SIGCONT);
+  pthread_sigmask(SIG_BLOCK, &continueSignal, &before);
+  sigpending(&pending);
+  if (lastContinue <= lastStop && sigismember(&pending, SIGCONT) != 1) {
+    ::signal(SIGTSTP, SIG_DFL);
+    ::raise(SIGTSTP);
+    Handle(SIGTSTP, Forward, SA_RESTART);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 void Signals::DieOf(int signal) {

@@ -24,7 +24,8 @@ class Signals {
   static int EndingFd();
   // The first ending signal that arrived, or 0.
   static int EndedBy();
-  // Stops the process as SIGTSTP would have, and returns when it is continued.
+  // Stops the process as SIGTSTP would have, and returns when it is continued; at once when a
+  // SIGCONT has come since the last SIGTSTP.
   static void StopSelf();
   // Ends the process as `signal` would have.
   [[noreturn]] static void DieOf(int signal);

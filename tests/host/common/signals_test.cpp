@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -88,6 +89,33 @@ TEST(Signals, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProcess) {
         std::_Exit(n < 0 && errno == EFBIG ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// A stop that is continued while the host is still giving the terminal back (a SIGCONT a few
+// milliseconds after the SIGTSTP) must not leave the process stopped, waiting for another; one
+// that is not continued yet stops it. Each in a child of its own, watched for a stop.
+TEST(Signals, AStopContinuedBeforeTheHostStopsDoesNotStopIt) {
+  for (const bool continuedFirst : {true, false}) {
+    SCOPED_TRACE(continuedFirst ? "SIGCONT before the stop" : "no SIGCONT yet");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int hostSignals[] = {SIGTSTP, SIGCONT};
+      host::Signals::Install(hostSignals, nullptr);
+      std::raise(SIGTSTP);
+      if (continuedFirst) std::raise(SIGCONT);
+      host::Signals::StopSelf();
+      std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    EXPECT_EQ(WIFSTOPPED(status), !continuedFirst);
+    if (WIFSTOPPED(status)) {
+      ::kill(child, SIGCONT);
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 }
 
 }  // namespace
