@@ -88,13 +88,19 @@ void TerminalHost::TryResume() {
 }
 
 void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {
+  const ScreenPlacement placement = PlaceScreen(size_, pc.Video().Columns(), pc.Video().Rows());
+  // While the size notice shows, nobody sees the screen: input is not for it. A button held
+  // when the terminal shrank is let go.
+  if (!placement.fits) {
+    if (!events.empty() && buttons_ != 0) pc.MouseButtons(buttons_ = 0);
+    return;
+  }
   for (const InputEvent& event : events) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
       pc.PushKey(key->key);
       continue;
     }
     const auto& mouse = std::get<MouseEvent>(event);
-    const ScreenPlacement placement = PlaceScreen(size_, pc.Video().Columns(), pc.Video().Rows());
     const DriverPosition at = ToDriverPosition(placement, mouse.column, mouse.row);
     pc.MouseMoveTo(at.x, at.y);
     const uint8_t bit = mouse.button == MouseButton::kLeft     ? 1
