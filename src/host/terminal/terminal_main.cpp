@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "host/common/complain.h"
@@ -12,6 +13,7 @@
 #include "host/common/real_run.h"
 #include "host/common/signals.h"
 #include "host/common/terminal_colours.h"
+#include "host/terminal/terminal_charset.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
 #include "host/terminal/terminal_type.h"
@@ -27,6 +29,8 @@ constexpr int kHostSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 int TerminalMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
   if (!::isatty(0) || !::isatty(1)) return host::Complain("standard input and output must be a terminal");
   if (const std::string why = RefusedTerminal(host::Env("TERM")); !why.empty()) return host::Complain(why);
+  const CtypeLocale locale = ChooseCtypeLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  if (const std::string why = RefusedCharset(locale); !why.empty()) return host::Complain(why);
   sound::Speakers speakers;
   if (std::string error; !options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
     return host::Complain("cannot write '" + options.wavPath + "': " + error);
