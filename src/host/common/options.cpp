@@ -125,7 +125,9 @@ std::string Usage() {
          "  -h, --help        display this help and exit\n"
          "      --version     output version information and exit\n"
          "\n"
-         "The terminal must be at least 80 columns by 25 rows. See numora(6) for the keys.\n";
+         "--pick takes no other option; --scale and --font need --window.\n"
+         "The terminal must be at least 80 columns by 25 rows, its locale UTF-8.\n"
+         "See numora(6) for the keys.\n";
 }
 
 std::string VersionText() {
