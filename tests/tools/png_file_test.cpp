@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "host/common/frame_raster.h"
+#include "host/vga/frame_raster.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
 

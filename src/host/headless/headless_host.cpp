@@ -1,10 +1,5 @@
 #include "host/headless/headless_host.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "pc/bios_keys.h"
-
 namespace headless {
 
 void HeadlessHost::Add(int64_t atMs, std::function<void(pc::Pc&)> apply) {
@@ -15,19 +10,6 @@ void HeadlessHost::Add(int64_t atMs, std::function<void(pc::Pc&)> apply) {
 
 void HeadlessHost::Key(int64_t atMs, pc::BiosKey key) {
   Add(atMs, [key](pc::Pc& pc) { pc.PushKey(key); });
-}
-
-void HeadlessHost::Key(int64_t atMs, std::string_view name) {
-  const auto key = pc::ParseKey(name);
-  if (!key) throw std::invalid_argument("no BIOS code for key " + std::string(name));
-  Key(atMs, *key);
-}
-
-void HeadlessHost::Type(int64_t atMs, std::string_view text, int64_t gapMs) {
-  for (const char c : text) {
-    Key(atMs, std::string_view(&c, 1));
-    atMs += gapMs;
-  }
 }
 
 void HeadlessHost::MouseMove(int64_t atMs, int column, int row) {
@@ -54,7 +36,9 @@ void HeadlessHost::DeliverDue(pc::Pc& pc) {
   }
 }
 
-void HeadlessHost::Wait(pc::Pc& pc, int64_t deadline) {
+void HeadlessHost::Wait(pc::MachinePort& port, int64_t deadline) {
+  // The test host scripts the whole machine, whose insides its tests look into.
+  auto& pc = dynamic_cast<pc::Pc&>(port);
   if (script_.empty() && (deadline == pc::kForever || now_ >= lastEventAt_ + settle_)) throw Stalled{now_};
   int64_t next = deadline;
   if (!script_.empty()) next = std::min(next, script_.begin()->first);
