@@ -22,7 +22,7 @@ void HeadlessHost::MouseButtons(int64_t atMs, uint8_t mask) {
 
 void HeadlessHost::Click(int64_t atMs, int column, int row, int holdMs) {
   MouseMove(atMs, column, row);
-  MouseButtons(atMs, 1);
+  MouseButtons(atMs, pc::mouse_button::kLeft);
   MouseButtons(atMs + holdMs, 0);
 }
 

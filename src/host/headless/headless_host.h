@@ -34,7 +34,7 @@ class HeadlessHost : public pc::Host {
   // Script, in virtual milliseconds from power-on. Events at the same time keep their order.
   void Key(int64_t atMs, pc::BiosKey key);
   void MouseMove(int64_t atMs, int column, int row);  // to a text cell, 1-based
-  void MouseButtons(int64_t atMs, uint8_t mask);      // bit 0 left, 1 right, 2 middle
+  void MouseButtons(int64_t atMs, uint8_t mask);      // pc::mouse_button bits
   void Click(int64_t atMs, int column, int row, int holdMs = 30);
   void Call(int64_t atMs, std::function<void(pc::Pc&)> action);
 
