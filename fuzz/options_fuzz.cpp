@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/common/options.h"
+#include "host/machine/options.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "host/common/frame_raster.h"
+#include "host/vga/frame_raster.h"
 #include "support/scratch_dir.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"

@@ -1,6 +1,6 @@
 #include "host/sound/alsa_pcm.h"
 
-#include "host/common/quiet_stderr.h"
+#include "host/sound/quiet_stderr.h"
 #include "host/sound/tone_synth.h"
 
 namespace sound {

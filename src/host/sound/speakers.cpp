@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/common/quiet_stderr.h"
+#include "host/sound/quiet_stderr.h"
 #include "host/sound/alsa_speaker.h"
 #include "host/sound/deferred_speaker.h"
 #include "host/sound/sdl_speaker.h"

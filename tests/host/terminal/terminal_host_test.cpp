@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "host/common/host_end.h"
-#include "host/common/signals.h"
+#include "host/run/host_end.h"
+#include "host/run/signals.h"
 #include "host/terminal/terminal_mode.h"
 #include "pc/pc.h"
 #include "rt/runtime.h"

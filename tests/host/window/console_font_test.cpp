@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/common/psf_font.h"
+#include "host/vga/psf_font.h"
 #include "host/window/gzip_file.h"
 #include "support/scratch_dir.h"
 #include "vga_font.h"
