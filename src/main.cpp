@@ -6,13 +6,13 @@
 
 #include "app/main_sequence.h"
 #include "app/print_picks.h"
-#include "host/run/complain.h"
-#include "host/run/environment.h"
+#include "host/headless/output_run.h"
 #include "host/machine/options.h"
 #include "host/machine/real_machine.h"
+#include "host/run/complain.h"
+#include "host/run/environment.h"
 #include "host/run/signals.h"
 #include "host/run/standard_fds.h"
-#include "host/headless/output_run.h"
 #include "host/terminal/terminal_main.h"
 #include "host/window/window_main.h"
 

@@ -50,8 +50,7 @@ std::optional<std::string> FirstOf(const std::vector<std::string>& given, std::i
 std::string CombinationError(const Options& o, const std::vector<std::string>& given) {
   if (o.help || o.version) return {};
   if (o.picks > 0)
-    if (const auto other =
-            FirstOf(given, {"--mono", "--no-mouse", "--mute", "--wav", "--window", "--scale", "--font"}))
+    if (const auto other = FirstOf(given, {"--mono", "--no-mouse", "--mute", "--wav", "--window", "--scale", "--font"}))
       return "option '--pick' prints numbers only: it cannot be combined with '" + *other + "'";
   if (!o.window)
     if (const auto own = FirstOf(given, {"--scale", "--font"}))

@@ -2,8 +2,8 @@
 
 #include "host/run/complain.h"
 #include "host/run/environment.h"
-#include "host/text/final_screen.h"
 #include "host/run/host_end.h"
+#include "host/text/final_screen.h"
 #include "host/text/terminal_colours.h"
 
 namespace host {

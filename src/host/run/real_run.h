@@ -5,8 +5,8 @@
 #include <string>
 
 #include "host/run/real_host.h"
-#include "pc/run_program.h"
 #include "host/sound/speakers.h"
+#include "pc/run_program.h"
 
 namespace host {
 
@@ -15,11 +15,11 @@ constexpr int kStatusUnfinished = 3;
 
 struct RunEnd {
   int status = 0;
-  int signal = 0;                        // the process is to die of it once the host has given back what it took
+  int signal = 0;                            // the process is to die of it once the host has given back what it took
   std::optional<pc::ProgramResult> program;  // set when the program ended itself
-  std::string unfinished;                // what the run did not do as asked (a recording cut short)
-  std::string notice;                    // what else the user is to know (a sound device that never opened)
-  bool soundLeftBehind = false;          // the audio device's thread was still busy at the end
+  std::string unfinished;                    // what the run did not do as asked (a recording cut short)
+  std::string notice;                        // what else the user is to know (a sound device that never opened)
+  bool soundLeftBehind = false;              // the audio device's thread was still busy at the end
 };
 
 // Opens the audio device, runs, and finishes every output at the end.

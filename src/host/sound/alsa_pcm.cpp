@@ -17,8 +17,8 @@ std::unique_ptr<AlsaPcm> AlsaPcm::Open() {
   snd_pcm_t* pcm = nullptr;
   // Not waiting for a device another program holds; the writes then wait for room as usual.
   if (alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) return nullptr;
-  if (alsa->nonblock(pcm, 0) != 0 || alsa->setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, ToneSynth::kSampleRate, 1,
-                      kBufferUs) != 0) {
+  if (alsa->nonblock(pcm, 0) != 0 || alsa->setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                                                     ToneSynth::kSampleRate, 1, kBufferUs) != 0) {
     alsa->close(pcm);
     return nullptr;
   }

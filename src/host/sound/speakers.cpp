@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "host/sound/quiet_stderr.h"
 #include "host/sound/alsa_speaker.h"
 #include "host/sound/deferred_speaker.h"
+#include "host/sound/quiet_stderr.h"
 #include "host/sound/sdl_speaker.h"
 #include "host/sound/wav_file.h"
 
@@ -61,8 +61,8 @@ void Speakers::Finish(int64_t nowUs) {
   if (device_) {
     deviceLeftBehind_ = !device_->Close();
     if (device_->GaveUp())
-      notice_ = "the sound device did not open within " +
-                std::to_string(DeferredSpeaker::kOpenBudgetUs / 1'000'000) + " s: the run went on without sound";
+      notice_ = "the sound device did not open within " + std::to_string(DeferredSpeaker::kOpenBudgetUs / 1'000'000) +
+                " s: the run went on without sound";
     device_.reset();
     // Its thread may be held in a library that quieted stderr for what it says while probing.
     if (deviceLeftBehind_) host::QuietStderr::EndAll();

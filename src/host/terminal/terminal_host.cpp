@@ -11,8 +11,8 @@
 
 #include "host/run/host_end.h"
 #include "host/run/signals.h"
-#include "host/text/terminal_output.h"
 #include "host/terminal/screen_placement.h"
+#include "host/text/terminal_output.h"
 #include "pc/machine_port.h"
 
 namespace term {

@@ -12,11 +12,11 @@
 #include "host/run/held_stderr.h"
 #include "host/run/real_run.h"
 #include "host/run/signals.h"
-#include "host/text/terminal_colours.h"
 #include "host/terminal/terminal_charset.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
 #include "host/terminal/terminal_type.h"
+#include "host/text/terminal_colours.h"
 
 namespace term {
 namespace {

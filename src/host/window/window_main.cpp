@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "host/vga/built_in_font.h"
 #include "host/run/complain.h"
 #include "host/run/environment.h"
-#include "host/vga/frame_raster.h"
-#include "host/sound/quiet_stderr.h"
 #include "host/run/real_run.h"
 #include "host/run/signals.h"
+#include "host/sound/quiet_stderr.h"
+#include "host/vga/built_in_font.h"
+#include "host/vga/frame_raster.h"
 #include "host/window/console_font.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"

@@ -60,14 +60,13 @@ TEST(Options, OptionsThatWouldGoUnusedAreRefused) {
 TEST(Options, PickTakesALineCountFromOneToAThousand) {
   using V = std::vector<std::string>;
   EXPECT_EQ(host::ParseOptions(V{}, false).picks, 0);
-  for (const auto& [arg, lines] : std::vector<std::pair<std::string, int>>{
-           {"--pick", 1},
-           {"--pick=1", 1},
-           {"--pick=7", 7},
-           {"--pick=1000", 1000},
-           {"--pick=0042", 42},
-           {"--pick=00001", 1},
-           {"--pick=0000000000001000", 1000}}) {
+  for (const auto& [arg, lines] : std::vector<std::pair<std::string, int>>{{"--pick", 1},
+                                                                           {"--pick=1", 1},
+                                                                           {"--pick=7", 7},
+                                                                           {"--pick=1000", 1000},
+                                                                           {"--pick=0042", 42},
+                                                                           {"--pick=00001", 1},
+                                                                           {"--pick=0000000000001000", 1000}}) {
     const auto o = host::ParseOptions(V{arg}, false);
     EXPECT_EQ(o.picks, lines) << arg;
     EXPECT_EQ(o.error, "") << arg;
@@ -105,8 +104,9 @@ TEST(Options, TheHelpListsOptionsThatWork) {
     if (option.ends_with("[=N]")) option.replace(option.size() - 4, 4, "=2");
     if (option.ends_with("=N")) option.back() = '2';
     const bool windows = option.starts_with("--scale") || option.starts_with("--font");
-    EXPECT_EQ(host::ParseOptions(windows ? std::vector<std::string>{"--window", option} : std::vector{option}, false).error,
-              "")
+    EXPECT_EQ(
+        host::ParseOptions(windows ? std::vector<std::string>{"--window", option} : std::vector{option}, false).error,
+        "")
         << option;
     ++listed;
   }

@@ -220,8 +220,9 @@ TEST(WavWriter, AStreamWhoseReaderStopsIsDroppedRatherThanWaitedFor) {
   ASSERT_TRUE(returned) << "the recording waited for a reader that does not read";
   // The pipe's 64 KB and the two seconds held: about 2.6 s of sound.
   EXPECT_EQ(speakers.Failure().rfind("the recording to '/proc/self/fd/", 0), 0u) << speakers.Failure();
-  EXPECT_NE(speakers.Failure().find("' stopped after 0:00:02.6 of sound: its reader fell more than 2 s of sound behind"),
-            std::string::npos)
+  EXPECT_NE(
+      speakers.Failure().find("' stopped after 0:00:02.6 of sound: its reader fell more than 2 s of sound behind"),
+      std::string::npos)
       << speakers.Failure();
 }
 
