@@ -1,6 +1,6 @@
 #include "app/farewell.h"
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 void Farewell() {
   rt::TextColor(7);

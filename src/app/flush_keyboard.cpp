@@ -1,6 +1,6 @@
 #include "app/flush_keyboard.h"
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 void FlushKeyboard() {
   for (;;) {

@@ -2,7 +2,7 @@
 
 #include "app/picks.h"
 #include "app/seed_from_clock.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 void PrintPicks(int lines) {
   rt::StartConsole();

@@ -1,7 +1,7 @@
 #include "app/seed_from_clock.h"
 
 #include "base/random.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 void SeedFromTimeOfDay() {
   rt::Regs r;

@@ -2,24 +2,20 @@
 
 #include <cstdint>
 
-#include "pc/runtime.h"
+#include "rt/bios_data.h"
+#include "rt/runtime.h"
 
 namespace {
-
-constexpr uint16_t kBiosData = 0x40;
-constexpr uint16_t kMotorStatus = 0x3F;
-constexpr uint16_t kTickCountLow = 0x6C;
-constexpr uint16_t kTickCountHigh = 0x6E;
 
 constexpr int32_t kMaxWaitTicks = 91;        // about five seconds at 18.2 ticks a second
 constexpr int32_t kTicksPerDay = 1'572'480;  // 24 x 3600 x 18.2
 
-bool AMotorRuns() { return (rt::MemB(kBiosData, kMotorStatus) & 0x0F) != 0; }
+bool AMotorRuns() { return (rt::MemB(rt::bda::kSegment, rt::bda::kMotorStatus) & 0x0F) != 0; }
 
 // The BIOS field read as two words, low then high.
 int32_t TickCount() {
-  const uint32_t low = rt::MemW(kBiosData, kTickCountLow);
-  const uint32_t high = rt::MemW(kBiosData, kTickCountHigh);
+  const uint32_t low = rt::MemW(rt::bda::kSegment, rt::bda::kTickCount);
+  const uint32_t high = rt::MemW(rt::bda::kSegment, rt::bda::kTickCount + 2);
   return static_cast<int32_t>(high << 16 | low);
 }
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 inline constexpr std::size_t kPaletteRegisters = 64;
 inline constexpr std::size_t kPaletteBytes = kPaletteRegisters * 3;

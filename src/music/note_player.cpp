@@ -4,7 +4,7 @@
 
 #include "base/rounding.h"
 #include "music/pitch_table.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rt/bios_data.h"
+
 namespace pc {
 
 struct CursorState {
@@ -42,11 +44,6 @@ struct BiosKey {
   uint8_t shiftFlags = 0;
 };
 
-namespace shift {
-constexpr uint8_t kRightShift = 0x01;
-constexpr uint8_t kLeftShift = 0x02;
-constexpr uint8_t kCtrl = 0x04;
-constexpr uint8_t kAlt = 0x08;
-}  // namespace shift
+namespace shift = rt::shift;
 
 }  // namespace pc

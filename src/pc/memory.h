@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pc/zeroed_bytes.h"
+#include "rt/bios_data.h"
 
 namespace pc {
 
@@ -54,24 +55,9 @@ class Memory {
   uint32_t aliasStart_ = 0, aliasTarget_ = 0, aliasLength_ = 0;
 };
 
-// Addresses of the BIOS data area and the fixed places the system reads.
-namespace bda {
-constexpr uint16_t kSegment = 0x0040;
-constexpr uint16_t kEquipment = 0x0010;
-constexpr uint16_t kShiftFlags = 0x0017;
-constexpr uint16_t kMotorStatus = 0x003F;
-constexpr uint16_t kVideoMode = 0x0049;
-constexpr uint16_t kColumns = 0x004A;
-constexpr uint16_t kCursorPos = 0x0050;    // page 0: column, row
-constexpr uint16_t kCursorShape = 0x0060;  // end line, start line
-constexpr uint16_t kActivePage = 0x0062;
-constexpr uint16_t kTickCount = 0x006C;
-constexpr uint16_t kMidnight = 0x0070;
-constexpr uint16_t kRowsMinusOne = 0x0084;
-constexpr uint16_t kCharHeight = 0x0085;
-}  // namespace bda
-
-constexpr uint16_t kMouseVectorOffset = 0x33 * 4;  // 0000:00CC
+// The BIOS data area and the mouse vector, as the program sees them too.
+namespace bda = rt::bda;
+using rt::kMouseVectorOffset;
 constexpr uint16_t kColourTextSegment = 0xB800;
 constexpr uint16_t kMonoTextSegment = 0xB000;
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/regs.h"
+#include "rt/regs.h"
 
 namespace pc {
+
+using rt::Regs;
 
 class Memory;
 

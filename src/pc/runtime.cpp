@@ -1,4 +1,4 @@
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 #include "pc/pc.h"
 

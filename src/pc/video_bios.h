@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "pc/config.h"
-#include "pc/regs.h"
+#include "rt/regs.h"
 
 namespace pc {
+
+using rt::Regs;
 
 class Memory;
 

@@ -11,23 +11,23 @@
 #include <string>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   try {
     if (command == "screens" && argc == 2) {
-      headless::WriteScreens(std::cout);
+      support::WriteScreens(std::cout);
       return 0;
     }
     if (command == "text" && argc == 3) {
-      std::cout << headless::Mark(argv[2]).text << '\n';
+      std::cout << support::Mark(argv[2]).text << '\n';
       return 0;
     }
     if (command == "tones" && argc == 3) {
       const size_t count = std::strtoul(argv[2], nullptr, 10);
-      headless::Session session;
+      support::Session session;
       session.host.SetSettleTime(static_cast<int64_t>(count) * 12 + 1000);  // the tune's notes are 12 ms
       session.Run(RunNumora);
       const auto& events = session.host.SpeakerEvents();
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "steps" && argc == 3) {
-      headless::WriteSteps(std::cout, argv[2]);
+      support::WriteSteps(std::cout, argv[2]);
       return 0;
     }
   } catch (const std::exception& e) {

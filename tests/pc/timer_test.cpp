@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "pc/clock_backoff.h"
 #include "pc/pc.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ pc::MachineConfig At(uint32_t timeOfDayMs) {
 }
 
 TEST(Timer, TicksRunAt18Point2065HzFromMidnight) {
-  headless::Session s(At(0));
+  support::Session s(At(0));
   EXPECT_EQ(rt::MemL(0x40, 0x6C), 0u);
   rt::Delay(1000);
   EXPECT_EQ(rt::MemL(0x40, 0x6C), 18u);
@@ -26,7 +26,7 @@ TEST(Timer, TicksRunAt18Point2065HzFromMidnight) {
 }
 
 TEST(Timer, TheTickCountWrapsAtTheDaysEndAndSetsTheMidnightFlag) {
-  headless::Session s(At(24u * 3600 * 1000 - 1000));
+  support::Session s(At(24u * 3600 * 1000 - 1000));
   const uint32_t before = rt::MemL(0x40, 0x6C);
   EXPECT_GT(before, 1573000u);
   EXPECT_EQ(rt::MemB(0x40, 0x70), 0);
@@ -36,7 +36,7 @@ TEST(Timer, TheTickCountWrapsAtTheDaysEndAndSetsTheMidnightFlag) {
 }
 
 TEST(Timer, DosClockGivesTheTimeOfDay) {
-  headless::Session s(At(((13 * 60 + 7) * 60 + 42) * 1000 + 560));
+  support::Session s(At(((13 * 60 + 7) * 60 + 42) * 1000 + 560));
   rt::Regs r;
   r.ax = 0x2C00;
   rt::Intr(0x21, r);
@@ -47,7 +47,7 @@ TEST(Timer, DosClockGivesTheTimeOfDay) {
 }
 
 TEST(Timer, DelaysFollowAnAbsoluteTimeline) {
-  headless::Session s;
+  support::Session s;
   s.host.SetSettleTime(60'000);
   s.Run([] {
     for (int i = 0; i < 1000; ++i) rt::Delay(12);
@@ -56,7 +56,7 @@ TEST(Timer, DelaysFollowAnAbsoluteTimeline) {
 }
 
 TEST(Timer, ALoopOnTheTickCountAloneIsWokenAtEachTick) {
-  headless::Session s(At(0));
+  support::Session s(At(0));
   s.host.SetSettleTime(60'000);
   s.host.Key(30'000, "x");  // keeps the script alive; the loop ignores keys
   s.Run([] {
@@ -70,7 +70,7 @@ TEST(Timer, ALoopOnTheTickCountAloneIsWokenAtEachTick) {
 // A quiet loop that waits for a key and reads the tick count is woken less and less often, up to
 // about a second, and always reads the clock's true count; a key brings back a wake at every tick.
 TEST(Timer, AQuietKeyLoopOnTheTickCountIsWokenLessOftenButReadsTheTrueCount) {
-  headless::Session s(At(0));
+  support::Session s(At(0));
   s.host.SetSettleTime(60'000);
   s.host.Key(20'000, "x");
   std::vector<uint32_t> seen;  // each new count the loop reads
@@ -99,7 +99,7 @@ TEST(Timer, AQuietKeyLoopOnTheTickCountIsWokenLessOftenButReadsTheTrueCount) {
 }
 
 TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
-  headless::Session s;
+  support::Session s;
   rt::Sound(440);
   rt::Delay(100);
   rt::NoSound();
@@ -113,7 +113,7 @@ TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
 namespace {
 
 TEST(Timer, ADelayAfterWaitingForAKeyStartsItsOwnTimeline) {
-  headless::Session s;
+  support::Session s;
   s.host.Key(30, "x");
   s.Run([] {
     rt::Delay(10);
@@ -132,7 +132,7 @@ namespace {
 class LateHost : public pc::Host {
  public:
   int64_t Now() override { return now_; }
-  void Wait(pc::Pc& /*pc*/, int64_t deadline) override { now_ = std::max(now_, deadline) + 700; }
+  void Wait(pc::MachinePort& /*pc*/, int64_t deadline) override { now_ = std::max(now_, deadline) + 700; }
   void Present(const pc::Frame& /*frame*/) override {}
   void Speaker(int64_t at, double hertz) override {
     speaker.push_back({at, hertz});
@@ -150,7 +150,7 @@ class LateHost : public pc::Host {
 class PresentsHost : public pc::Host {
  public:
   int64_t Now() override { return now_; }
-  void Wait(pc::Pc& /*pc*/, int64_t deadline) override {
+  void Wait(pc::MachinePort& /*pc*/, int64_t deadline) override {
     now_ = deadline == pc::kForever ? now_ + 1'000'000 : std::max(now_, deadline);
   }
   void Present(const pc::Frame& frame) override { presented.push_back(frame); }
@@ -176,7 +176,7 @@ TEST(Timer, AQuietLoopsWakesPresentOnlyAChangedDisplay) {
       {3000, [] { rt::MemPtr(0xB800, 0)[0] = 'X'; }},
       {6000,
        [] {
-         pc::Regs r;
+         rt::Regs r;
          r.set_ah(0x02);
          r.set_dh(5);
          r.set_dl(7);
@@ -187,7 +187,7 @@ TEST(Timer, AQuietLoopsWakesPresentOnlyAChangedDisplay) {
          uint8_t* red = rt::MemPtr(0x2000, 0);
          red[0] = 63;
          red[1] = red[2] = 0;
-         pc::Regs r;
+         rt::Regs r;
          r.ax = 0x1012;  // DAC register 1 from ES:DX
          r.bx = 1;
          r.cx = 1;

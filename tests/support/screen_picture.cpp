@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 
 namespace testing_support {
 
@@ -89,7 +89,7 @@ pc::Frame FrameUnderPointer(pc::Pc& pc) {
   pc::MouseDriver* mouse = pc.Mouse();
   if (mouse == nullptr || !mouse->PointerDrawn()) return pc.MakeFrame();
   const pc::MouseDriver::Place place{pc.Video().TextSegment(), pc.Video().Columns(), pc.Video().Rows()};
-  pc::Regs r;
+  rt::Regs r;
   r.ax = 0x0002;  // hide
   mouse->Call(r, place);
   pc::Frame frame = pc.MakeFrame();

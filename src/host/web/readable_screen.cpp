@@ -1,6 +1,6 @@
 #include "host/web/readable_screen.h"
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 
 namespace web {
 namespace {

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <optional>
 
-#include "host/common/cp437.h"
 #include "host/web/readable_screen.h"
 
 namespace web {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "host/common/cp437.h"
-#include "host/common/screen_geometry.h"
+#include "host/text/cp437.h"
+#include "host/vga/screen_geometry.h"
 #include "host/web/key_codes.h"
 #include "host/web/readable_screen.h"
-#include "pc/pc.h"
+#include "pc/machine_port.h"
 
 namespace web {
 namespace {
@@ -38,13 +38,12 @@ void WebHost::StartClock() {
   started_ = true;
 }
 
-void WebHost::Wait(pc::Pc& pc, int64_t deadline) {
+void WebHost::Wait(pc::MachinePort& pc, int64_t deadline) {
   StartClock();
   // The PC draws its own pointer in the text; the desktop's arrow over it would be a second one.
-  const pc::MouseDriver* mouse = pc.Mouse();
-  const bool drawn = mouse_ && mouse != nullptr && mouse->PointerDrawn();
+  const bool drawn = mouse_ && pc.MousePointerDrawn();
   if (desktopPointerShown_ != !drawn) page_.ShowDesktopPointer(*(desktopPointerShown_ = !drawn));
-  pointer_ = drawn ? std::optional<Cell>(Cell{mouse->X() / 8, mouse->Y() / 8}) : std::nullopt;
+  pointer_ = drawn ? std::optional<Cell>(mouseCell_) : std::nullopt;
   for (;;) {
     const int64_t now = Now();
     const int64_t wake = Show(now, deadline);
@@ -87,7 +86,7 @@ void WebHost::ReadOut() {
   unread_ = false;
 }
 
-bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
+bool WebHost::Handle(pc::MachinePort& pc, const PageEvent& event) {
   switch (event.kind) {
     case PageEvent::Kind::kKeyDown:
     case PageEvent::Kind::kKeyUp: HandleKey(pc, event); return true;
@@ -98,7 +97,9 @@ bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
       const host::Placement picture{1, 0, 0, columns * host::kCellWidth, rows * host::kCellHeight};
       const host::DriverPoint at = host::DriverPointAt(picture, columns, rows, event.x, event.y);
       pc.MouseMoveTo(at.x, at.y);
-      const auto buttons = static_cast<uint8_t>(event.buttons & 7);
+      mouseCell_ = {at.x / 8, at.y / 8};
+      const auto buttons = static_cast<uint8_t>(
+          event.buttons & (pc::mouse_button::kLeft | pc::mouse_button::kRight | pc::mouse_button::kMiddle));
       if (buttons != buttons_) pc.MouseButtons(buttons_ = buttons);
       return true;
     }
@@ -112,7 +113,7 @@ bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
   return false;
 }
 
-void WebHost::HandleKey(pc::Pc& pc, const PageEvent& event) {
+void WebHost::HandleKey(pc::MachinePort& pc, const PageEvent& event) {
   const host::KeyPosition key = PositionOfCode(event.code);
   // The browser tells the lock states with every key; a lock key's own event is the toggle.
   if (!host::IsLockKey(key)) keyboard_.SetLocks(event.capsLock, event.numLock, event.scrollLock);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/common/cp437_font.h"
-#include "host/common/desktop_keyboard.h"
-#include "host/common/vga_picture.h"
+#include "host/vga/cp437_font.h"
+#include "host/vga/desktop_keyboard.h"
+#include "host/vga/vga_picture.h"
 #include "host/web/page.h"
 #include "host/web/screen_news.h"
 #include "pc/host.h"
@@ -24,7 +24,7 @@ class WebHost : public pc::Host {
   // to load and start it is none of the program's, so that a time of day set at the start is
   // the one its first reading of the clock gets, however slow the network or the machine.
   int64_t Now() override { return started_ ? page_.Now() - origin_ : 0; }
-  void Wait(pc::Pc& pc, int64_t deadline) override;
+  void Wait(pc::MachinePort& pc, int64_t deadline) override;
   // After the program's end: its last screen stays, blinking as a VGA does, and read out.
   void KeepShowing(int64_t until);
   void Present(const pc::Frame& frame) override;
@@ -35,8 +35,8 @@ class WebHost : public pc::Host {
 
  private:
   // Answers whether the event was input for the PC.
-  bool Handle(pc::Pc& pc, const PageEvent& event);
-  void HandleKey(pc::Pc& pc, const PageEvent& event);
+  bool Handle(pc::MachinePort& pc, const PageEvent& event);
+  void HandleKey(pc::MachinePort& pc, const PageEvent& event);
   void StartClock();
   // Brings the picture and what is read out up to `now`; answers when the page next has
   // something to show, `until` at the latest.
@@ -53,6 +53,8 @@ class WebHost : public pc::Host {
   std::optional<bool> desktopPointerShown_;
   bool started_ = false;
   int64_t origin_ = 0;
+  // Where the page last put the mouse, in the driver's cells.
+  Cell mouseCell_;
   // The screen as last read out, and where the PC's pointer stood on it and stands now.
   std::optional<pc::Frame> told_;
   std::optional<Cell> toldPointer_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "ui/boxes/box_layout.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "ui/frames/frame_styles.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"

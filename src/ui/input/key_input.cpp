@@ -1,16 +1,13 @@
 #include "ui/input/key_input.h"
 
-#include "pc/runtime.h"
+#include "rt/bios_data.h"
+#include "rt/runtime.h"
 #include "ui/input/mouse_input.h"
 
 TKeyInput KeyInput;
 
 namespace {
 
-constexpr uint16_t kBiosDataSegment = 0x40;
-constexpr uint16_t kShiftFlags = 0x17;
-constexpr uint16_t kTickCount = 0x6C;
-constexpr uint8_t kMouseInterrupt = 0x33;
 
 // Between repeats of a held button (ms).
 constexpr uint32_t kRepeatWait = 20;
@@ -19,7 +16,6 @@ constexpr double kTicksPerSecond = 18.2;
 // The keypad block shifts by the modifier held when it is read.
 constexpr uint16_t kKeypadFirst = KeyHome, kKeypadLast = KeyDel;
 constexpr uint16_t kAltOffset = 80, kShiftOffset = 100, kCtrlOffset = 120;
-constexpr uint8_t kRightShift = 0x01, kLeftShift = 0x02, kCtrl = 0x04, kAlt = 0x08;
 
 // The tick count when the latest mouse event was seen; 0 makes a run's first press a fresh one.
 uint32_t previousMouseTick = 0;
@@ -29,7 +25,7 @@ uint8_t ButtonCount(uint16_t function, uint16_t button) {
   rt::Regs r;
   r.ax = function;
   r.bx = button;
-  rt::Intr(kMouseInterrupt, r);
+  rt::Intr(rt::kMouseInterrupt, r);
   return r.bl();
 }
 
@@ -81,12 +77,12 @@ uint16_t TKeyInput::ReadKeyboard() {
   if (c != 0) return c;
   auto code = static_cast<uint16_t>(256 + rt::ReadKey());
   if (code >= kKeypadFirst && code <= kKeypadLast) {
-    const uint8_t flags = rt::MemB(kBiosDataSegment, kShiftFlags);
-    if (flags & kAlt)
+    const uint8_t flags = rt::MemB(rt::bda::kSegment, rt::bda::kShiftFlags);
+    if (flags & rt::shift::kAlt)
       code = static_cast<uint16_t>(code + kAltOffset);
-    else if (flags & (kRightShift | kLeftShift))
+    else if (flags & (rt::shift::kRightShift | rt::shift::kLeftShift))
       code = static_cast<uint16_t>(code + kShiftOffset);
-    else if (flags & kCtrl)
+    else if (flags & rt::shift::kCtrl)
       code = static_cast<uint16_t>(code + kCtrlOffset);
   }
   return code;
@@ -98,7 +94,7 @@ uint16_t TKeyInput::GetKey() {
   uint8_t column = 1, row = 1;
   do {
     if (mouseInUse_) {
-      const uint32_t tick = rt::MemL(kBiosDataSegment, kTickCount);
+      const uint32_t tick = rt::MemL(rt::bda::kSegment, rt::bda::kTickCount);
       bool left = false, middle = false, right = false;
       MouseInput.Status(left, middle, right, column, row);
       if (left || middle || right) {

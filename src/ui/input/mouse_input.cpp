@@ -1,6 +1,7 @@
 #include "ui/input/mouse_input.h"
 
-#include "pc/runtime.h"
+#include "rt/bios_data.h"
+#include "rt/runtime.h"
 
 TMouseInput MouseInput;
 
@@ -13,7 +14,7 @@ void TMouseInput::Init() {
   buttons_ = 0;
   interrupt_ = 0;
   visible_ = false;
-  const uint16_t offset = rt::MemW(0, 0x33 * 4), segment = rt::MemW(0, 0x33 * 4 + 2);
+  const uint16_t offset = rt::MemW(0, rt::kMouseVectorOffset), segment = rt::MemW(0, rt::kMouseVectorOffset + 2);
   if ((offset == 0 && segment == 0) || rt::MemB(segment, offset) == kIret) return;
   rt::Regs r;
   r.ax = 0;

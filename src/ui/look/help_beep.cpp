@@ -1,6 +1,6 @@
 #include "ui/look/help_beep.h"
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 void HelpBeep() {
   rt::Sound(2000);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 bool HeapText::Keep(std::string_view text) {
   Release();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "ui/screen/display_info.h"
 
 void CellWriter::Bind(uint8_t* buffer, uint8_t lineWidth, uint32_t cellCount) {

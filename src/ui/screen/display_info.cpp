@@ -1,6 +1,6 @@
 #include "ui/screen/display_info.h"
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 TDisplayInfo DisplayInfo;
 

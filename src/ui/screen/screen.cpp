@@ -1,6 +1,6 @@
 #include "ui/screen/screen.h"
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "ui/input/mouse_input.h"
 #include "ui/input/pointer_out_of_the_way.h"
 #include "ui/screen/display_info.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 #include "ui/frames/frame_styles.h"
 #include "ui/frames/frames.h"
 #include "ui/frames/shadows.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/window_errors.h"
 
 #include "base/text.h"
-#include "pc/runtime.h"
+#include "rt/runtime.h"
 
 namespace {
 

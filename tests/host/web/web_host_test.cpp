@@ -10,12 +10,12 @@
 
 #include "app/main_sequence.h"
 #include "app/print_picks.h"
-#include "host/common/frame_raster.h"
-#include "host/common/real_machine.h"
-#include "host/common/run_program.h"
 #include "host/headless/output_run.h"
-#include "host/headless/whole_run.h"
+#include "host/machine/real_machine.h"
+#include "host/vga/frame_raster.h"
 #include "pc/pc.h"
+#include "pc/run_program.h"
+#include "support/whole_run.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
 
@@ -96,8 +96,8 @@ class FakePage : public web::Page {
 
 class WebHostTest : public ::testing::Test {
  protected:
-  pc::Regs Mouse(uint16_t function) {
-    pc::Regs r;
+  rt::Regs Mouse(uint16_t function) {
+    rt::Regs r;
     r.ax = function;
     machine.Intr(0x33, r);
     return r;
@@ -137,7 +137,7 @@ TEST_F(WebHostTest, ThePointerInCanvasPixelsIsTheDriversCellAndItsButtonsTheDriv
   Mouse(0x0000);
   page.Pointer(0, 9 * 10 + 4, 16 * 5 + 15, 0);
   host.Wait(machine, pc::kForever);
-  pc::Regs at = Mouse(0x0003);
+  rt::Regs at = Mouse(0x0003);
   EXPECT_EQ(at.cx, 80);
   EXPECT_EQ(at.dx, 40);
   page.Pointer(1, 9 * 79 + 8, 16 * 24 + 15, 2);  // the right button, in the last cell
@@ -216,10 +216,10 @@ TEST_F(WebHostTest, TheSpeakerGoesToThePageUnlessMuted) {
 // The whole run of `variant` as the page's events: keys by their codes, clicks by canvas pixels.
 void ScriptWholeRun(FakePage& page, const char* variant) {
   int64_t at = 0;
-  for (const headless::Step& step : headless::WholeRun(variant)) {
+  for (const support::Step& step : support::WholeRun(variant)) {
     at += 1000;
     int64_t t = at;
-    for (const headless::Input& input : step.inputs) {
+    for (const support::Input& input : step.inputs) {
       if (input.key.empty()) {
         const int x = (input.column - 1) * 9 + 4, y = (input.row - 1) * 16 + 8;
         page.Pointer(t, x, y, 0);
@@ -242,9 +242,9 @@ void ScriptWholeRun(FakePage& page, const char* variant) {
   }
 }
 
-host::ProgramResult RunOn(FakePage& page, web::WebHost& host, const pc::MachineConfig& config) {
+pc::ProgramResult RunOn(FakePage& page, web::WebHost& host, const pc::MachineConfig& config) {
   try {
-    return host::RunProgram(host, config, RunNumora);
+    return pc::RunProgram(host, config, RunNumora);
   } catch (const std::runtime_error& e) {
     ADD_FAILURE() << e.what() << " at " << page.now << " us; the screen:\n"
                   << (page.pictures.empty() ? "" : page.pictures.back().text);
@@ -262,7 +262,7 @@ TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
     web::WebHost host(page, screenshot::kVgaFont, true, true);
     pc::MachineConfig config;
     config.mouse = pc::MouseKind::ThreeButtons;
-    const host::ProgramResult result = RunOn(page, host, config);
+    const pc::ProgramResult result = RunOn(page, host, config);
     EXPECT_EQ(result.code, 0);
     EXPECT_FALSE(result.fatal);
     ASSERT_FALSE(page.pictures.empty());
@@ -310,7 +310,7 @@ TEST(WebHostRun, TheSettledScreenIsReadOutWithWhatChanged) {
   page.Key(3030, "ArrowDown", false);
   web::WebHost host(page, screenshot::kVgaFont, true, true);
   try {
-    host::RunProgram(host, pc::MachineConfig{}, RunNumora);
+    pc::RunProgram(host, pc::MachineConfig{}, RunNumora);
   } catch (const std::runtime_error&) {
     // the menu waits on for a key the script has not got
   }
@@ -327,7 +327,7 @@ TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
   FakePage page;
   ScriptWholeRun(page, "keys");
   web::WebHost host(page, screenshot::kVgaFont, true, true);
-  const host::ProgramResult result = RunOn(page, host, pc::MachineConfig{});
+  const pc::ProgramResult result = RunOn(page, host, pc::MachineConfig{});
   ASSERT_FALSE(result.lastScreen.cursor.hidden);
   const size_t before = page.pictures.size();
   host.KeepShowing(host.Now() + 2'000'000);

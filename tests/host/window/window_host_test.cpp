@@ -5,10 +5,10 @@
 #include <csignal>
 #include <memory>
 
-#include "host/common/frame_raster.h"
-#include "host/common/host_end.h"
-#include "host/common/signals.h"
-#include "pc/bios_keys.h"
+#include "host/vga/frame_raster.h"
+#include "host/run/host_end.h"
+#include "host/run/signals.h"
+#include "support/bios_keys.h"
 #include "pc/pc.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
@@ -62,8 +62,8 @@ class WindowHostTest : public ::testing::Test {
   // Events already queued are taken at once; the deadline only bounds a wait for none.
   void TakeEvents() { host->Wait(*machine, host->Now() + 50'000); }
 
-  pc::Regs Mouse(uint16_t function) {
-    pc::Regs r;
+  rt::Regs Mouse(uint16_t function) {
+    rt::Regs r;
     r.ax = function;
     machine->Intr(0x33, r);
     return r;
@@ -114,7 +114,7 @@ TEST_F(WindowHostTest, ThePointerIsTheDriversCellAndTheButtonsItsCounters) {
   Mouse(0x0002);  // hidden: the pointer does not change the cells read back
   Motion(9 * 10 + 4, 16 * 5 + 15);
   TakeEvents();
-  pc::Regs at = Mouse(0x0003);
+  rt::Regs at = Mouse(0x0003);
   EXPECT_EQ(at.cx, 80);
   EXPECT_EQ(at.dx, 40);
   Button(9 * 79 + 8, 16 * 24 + 15, SDL_BUTTON_RIGHT, true);
