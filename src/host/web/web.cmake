@@ -1,9 +1,10 @@
 # The program in a web page (make web), built with emscripten: the PC, the system and the web
 # host as WebAssembly, and the page around it, in site/. The song and the font are generated
-# sources of the native build, which make web builds first.
+# sources of the native build, which make web builds first, and the icons its cut ones.
 set(NUMORA_NATIVE_BUILD "" CACHE PATH "The native build whose generated song and font the page takes")
 if(NOT EXISTS ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp OR
-   NOT EXISTS ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp)
+   NOT EXISTS ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp OR
+   NOT EXISTS ${NUMORA_NATIVE_BUILD}/icons/hicolor/256x256/apps/numora.png)
   message(FATAL_ERROR "Build the program natively first (make build) and give its folder as NUMORA_NATIVE_BUILD")
 endif()
 
