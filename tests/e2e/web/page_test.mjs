@@ -448,15 +448,16 @@ try {
   // the browser's processes, with sound, muted, and a blank tab in the same browser.
   {
     const browser = await launch(["--autoplay-policy=no-user-gesture-required"]);
-    const ticks = () => {
-      // utime + stime of the browser and every process under it, in clock ticks (1/100 s).
+    // Nanoseconds on the CPU of the browser and every process under it, all their threads.
+    const cpuTime = () => {
       const parents = new Map(), times = new Map();
       for (const pid of fs.readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
         try {
           const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
-          const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-          parents.set(+pid, +fields[1]);
-          times.set(+pid, +fields[11] + +fields[12]);
+          parents.set(+pid, +stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+          let ns = 0;
+          for (const task of fs.readdirSync(`/proc/${pid}/task`)) ns += +fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0];
+          times.set(+pid, ns);
         } catch {}
       }
       const root = browser.process().pid;
@@ -467,9 +468,9 @@ try {
       return total;
     };
     const cpu = async (seconds) => {
-      const t0 = ticks();
+      const t0 = cpuTime();
       await sleep(seconds * 1000);
-      return (ticks() - t0) / seconds;  // ticks a second: % of a core
+      return ((cpuTime() - t0) / 1e9 / seconds) * 100;  // % of a core
     };
     const blankTab = async () => {
       const blank = await browser.newPage();
@@ -522,8 +523,8 @@ try {
       await page.close();
     }
     figures.blankAgain = await blankTab();
-    console.log(`# CPU of all the browser's processes, 5 s each, % of a core: blank tab ${figures.blank.toFixed(1)} ` +
-                `(${figures.blankAgain.toFixed(1)} at the end), main menu with sound ${figures.sound?.toFixed(1)}, muted ${figures.muted?.toFixed(1)}`);
+    console.log(`# CPU of all the browser's processes, 5 s each, % of a core: blank tab ${figures.blank.toFixed(2)} ` +
+                `(${figures.blankAgain.toFixed(2)} at the end), main menu with sound ${figures.sound?.toFixed(2)}, muted ${figures.muted?.toFixed(2)}`);
     await browser.close();
   }
 
