@@ -98,11 +98,14 @@ var NumoraPage = (function () {
   // The canvas's size in device pixels as the browser lays it out; where it cannot say, the
   // nearest the ratio gives. It changes with the window, the bar and the ratio alike (another
   // monitor, the browser's zoom).
+  let devicePixels = null;  // the last size the canvas's observer told
+
   function fit(entry) {
     document.documentElement.style.setProperty("--bar-height", $("bar").hidden ? "0px" : $("bar").offsetHeight + "px");
     const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
     const width = Math.round(box.width * ratio), height = Math.round(box.height * ratio);
-    const device = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (entry && entry.devicePixelContentBoxSize) devicePixels = entry.devicePixelContentBoxSize[0];
+    const device = devicePixels;
     // The exact size where the browser tells it (some emulated ratios it tells wrong).
     if (device && Math.abs(device.inlineSize - width) <= 1 && Math.abs(device.blockSize - height) <= 1)
       layOut(device.inlineSize, device.blockSize);
@@ -169,7 +172,7 @@ var NumoraPage = (function () {
 
   // The codes of keys pressed for the browser or the page, whose release is not the program's
   // either.
-  const browsers = new Set();
+  const notThePrograms = new Set();
 
   function forBrowser(e) {
     if (browserKeys.has(e.code) || e.metaKey) return true;
@@ -189,6 +192,7 @@ var NumoraPage = (function () {
     if (inControls(e.target)) {
       if (e.type === "keydown" && e.code === "Escape") {
         e.preventDefault();
+        notThePrograms.add(e.code);
         e.target.blur();
       }
       return;
@@ -196,13 +200,13 @@ var NumoraPage = (function () {
     if (e.type === "keydown" && e.code === "F2" && !e.ctrlKey && !e.altKey && !e.shiftKey) {
       // No screen reacts to F2: it is the page's, and takes the focus to the bar's controls.
       e.preventDefault();
-      browsers.add(e.code);
+      notThePrograms.add(e.code);
       const first = [...document.querySelectorAll("#bar button")].find((b) => !b.hidden);
       if (first) first.focus();
       return;
     }
-    if (e.type === "keydown" && forBrowser(e)) return void browsers.add(e.code);
-    if (e.type === "keyup" && browsers.delete(e.code)) return;
+    if (e.type === "keydown" && forBrowser(e)) return void notThePrograms.add(e.code);
+    if (e.type === "keyup" && notThePrograms.delete(e.code)) return;
     e.preventDefault();
     startSound();
     push(keyEvent(e.type === "keydown" ? kinds.keyDown : kinds.keyUp, e, e.type === "keydown" && e.repeat));
@@ -250,6 +254,7 @@ var NumoraPage = (function () {
     wanted: false, context: null, input: null, output: null, offset: null, voice: null, muted: false,
     allowed: false,  // the browser has let the page sound (at once, or since a key or a click)
     resting: false,  // put to rest by the page; the next tone wakes it
+    waking: false,
     waiting: [],     // tones that came while it woke
     restTimer: null,
   };
