@@ -3,6 +3,7 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 WEB_BUILD  ?= build-web
+DOS_BUILD  ?= build-dos
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libasound2-dev libvterm-dev tmux clang libclang-rt-14-dev
 # The screenshot tool and its tests: libpng, and the console font its glyphs come from.
@@ -15,6 +16,10 @@ PACKAGES   += valgrind
 PACKAGES   += xvfb xdotool x11-apps libx11-dev
 # The package test (tests/package/package_test.sh): the package, its checkers, a clean root.
 PACKAGES   += dpkg-dev file lintian desktop-file-utils appstream debootstrap
+# The DOS build (make dos): 16-bit code from g++, nasm, the zip; its test runs it in DOSBox at a
+# fixed time of day.
+DOS_PACKAGES := cmake ninja-build g++ g++-multilib nasm binutils zip
+DOS_TEST_PACKAGES := dosbox libfaketime xvfb xdotool x11-apps
 
 # The libFuzzer targets (fuzz/NAME.cpp), each with the sources it takes.
 FUZZ_TARGETS := input_decoder_fuzz console_font_fuzz options_fuzz page_query_fuzz
@@ -28,7 +33,7 @@ FUZZ_FLAGS := -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitiz
 # Seconds for each target.
 FUZZ_SECONDS ?= 7
 
-.PHONY: run test check format build deps clean bench fuzz fuzz-build
+.PHONY: run test check format build deps clean bench fuzz fuzz-build dos
 
 # make run ARGS=--window: the program's options.
 run: build
@@ -47,7 +52,7 @@ format:
 	@./tools/install-deps clang-format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-test: build web e2e-browser
+test: build web e2e-browser dos dos-test-deps
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -116,8 +121,19 @@ screenshots: build
 deps:
 	@./tools/install-deps $(PACKAGES)
 
+# $(DOS_BUILD)/NUMORA.EXE and $(DOS_BUILD)/numora-dos.zip (NUMORA.EXE and README.TXT).
+dos:
+	@./tools/install-deps $(DOS_PACKAGES)
+	@cmake -S src/dos -B $(DOS_BUILD) -G Ninja >/dev/null
+	@cmake --build $(DOS_BUILD) -j $(JOBS)
+
+# DOSBox for the DOS build's test (ctest e2e.dosbox); without it the test says so and is skipped.
+.PHONY: dos-test-deps
+dos-test-deps:
+	@./tools/install-deps $(DOS_TEST_PACKAGES) || echo "DOSBox cannot be installed: the DOS build's test skips it"
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(DOS_BUILD)
 
 # The headless xterm.js of the terminal matrix, from its lock file. Without node, npm or the
 # network the matrix reports it skipped.
