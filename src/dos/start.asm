@@ -187,6 +187,7 @@ dos_intr:
         push bx
         push bp
         pushf
+        sti                         ; a service that ends with RETF 2 may leave interrupts off
         push ss
         pop ds
         mov bp, sp

@@ -3,7 +3,7 @@
 
 Each run starts DOSBox on an Xvfb display of the test's own, at a fixed time of day, with a
 mapper file that leaves DOSBox no hotkeys but the three the test uses, and SNAP.COM (snap.asm)
-resident: F12 makes it write the text screen, the DAC and what it counted to a file. The test
+resident: F9 makes it write the text screen, the DAC and what it counted to a file. The test
 walks the whole run's steps (numora_scenario steps) by xdotool keys and clicks and, at each step,
 takes snapshots until the 80x25 cells equal the stand-in's at the same step (numora_scenario
 cells), set to the same adapter and to the tick count DOSBox's DOS read the time of day at.
@@ -140,6 +140,9 @@ class DosboxRun:
             if found.returncode == 0 and found.stdout.split():
                 self.window = found.stdout.split()[0]
                 xdotool(self.display, "windowfocus", "--sync", self.window)
+                geometry = xdotool(self.display, "getwindowgeometry", "--shell", self.window).stdout
+                fields = dict(line.split("=") for line in geometry.split())
+                self.size = int(fields["WIDTH"]), int(fields["HEIGHT"])
                 return True
             time.sleep(0.05)
         return False
@@ -148,8 +151,10 @@ class DosboxRun:
         xdotool(self.display, "key", "--delay", "60", XDOTOOL_KEYS.get(name, name))
 
     def cell_position(self, column, row):
-        """Where to point for a cell, 1-based: DOSBox scales X by 1.125 and Y by 0.5."""
-        return str(round((8 * (column - 1) + 4) / 1.125)), str((8 * (row - 1) + 4) * 2)
+        """Where to point for a cell's middle, 1-based. DOSBox gives the mouse driver 720 x 200
+        for the whole window in text mode (9-dot cells of 720 x 400, or 640 x 400)."""
+        width, height = self.size
+        return (str(round((8 * (column - 1) + 4) * width / 720)), str(round((8 * (row - 1) + 4) * height / 200)))
 
     def click(self, column, row):
         x, y = self.cell_position(column, row)
@@ -169,7 +174,7 @@ class DosboxRun:
     def snapshot(self, timeout=3.0):
         """A snapshot taken now, or None when the program does not answer in time."""
         self.new_snapshots()
-        self.key("F12")
+        self.key("F9")
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             fresh = self.new_snapshots()

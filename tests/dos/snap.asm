@@ -1,13 +1,16 @@
 ; SNAP.COM, the DOSBox test's resident helper (never shipped). Loaded before NUMORA.EXE, it
 ; watches three interrupts:
-;   16h  when F12 heads the keyboard buffer, takes it out and writes SNAPnnnn.BIN to the current
+;   16h  when F9 heads the keyboard buffer, takes it out and writes SNAPnnnn.BIN to the current
 ;        directory: the text screen's 4000 bytes, DAC registers 0-63, the count below, the first
 ;        time of day DOS gave and the tick count then and now;
 ;   2Fh  AX=1680h (release the time slice) is answered as a multitasker does, and counted;
 ;   21h  AH=2Ch (time of day) is passed on and its first answer kept.
 ; Started with any argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and ends.
 ; The snapshot is written under a temporary name and renamed, so that a file the test sees is
-; whole. Nothing is written while DOS is busy (the F12 is dropped; the test presses it again).
+; whole. F9 is a key the program never uses, and one that every BIOS's function 00h returns.
+; While DOS is busy (its InDOS flag, or a character function of int 21h under way, which DOSBox
+; does not flag) the key is left alone: DOS reads it (the program's flushes drop it), and the
+; test presses it again.
 bits 16
 cpu 386
 org 0x100
@@ -31,6 +34,7 @@ time_ticks:   dd 0
 ticks_now:    dd 0
 time_taken:   db 0
 tail_end:
+console_depth: db 0
 
 dac:    times 192 db 0
 
@@ -47,12 +51,17 @@ int16:
         push ax
         push bx
         push ds
+        cmp byte [cs:console_depth], 0
+        jne .done
+        lds bx, [cs:in_dos]
+        cmp byte [bx], 0
+        jne .done
         mov bx, 0x40
         mov ds, bx
         mov bx, [0x1A]              ; head
         cmp bx, [0x1C]              ; tail
         je .done
-        cmp byte [bx + 1], 0x86     ; F12's scan code
+        cmp word [bx], 0x4300       ; F9
         jne .done
         add bx, 2
         cmp bx, [0x82]              ; the buffer's end
@@ -78,6 +87,17 @@ int2f:
         jmp far [cs:old2f]
 
 int21:
+        cmp ah, 0x0C                ; character I/O, which reads the keyboard through int 16h
+        ja .not_console
+        inc byte [cs:console_depth]
+        pushf
+        call far [cs:old21]
+        pushf
+        dec byte [cs:console_depth]
+        popf
+        sti
+        retf 2                      ; with the flags DOS gave
+.not_console:
         cmp ah, 0x2C
         jne .chain
         pushf
@@ -104,9 +124,6 @@ int21:
 snapshot:
         pusha
         push es
-        les bx, [cs:in_dos]
-        cmp byte [es:bx], 0
-        jne .busy
         push cs
         pop ds
         mov ax, 0x40
