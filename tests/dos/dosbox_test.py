@@ -35,6 +35,9 @@ TIME_OF_DAY = "2026-12-25 21:07:53"
 FAKETIME_LIBRARIES = ["/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"]
 CYCLES = 30000
 STEP_SECONDS = 25  # how long a step's screen may take to show
+# Window pixels to one of the mouse driver's in Y, in DOSBox 0.74's text modes.
+MOUSE_Y_SCALE = {"vgaonly": 2.0, "ega": 1.75, "cga": 1.0, "hercules": 1.5}
+SETTLE_SECONDS = 0.3  # from a screen's last cell to the program's waiting for input
 SNAP_BYTES = 4000 + 192 + 17  # cells, DAC, the counts (snap.asm)
 
 # SDL 1.2 key numbers for the mapper; everything the program is sent, and nothing of DOSBox's.
@@ -101,6 +104,7 @@ class DosboxRun:
         self.display = display
         self.folder = os.path.join(work, name)
         self.name = name
+        self.machine = machine
         drive = os.path.join(self.folder, "c")
         os.makedirs(drive)
         os.makedirs(os.path.join(self.folder, "captures"))
@@ -140,9 +144,6 @@ class DosboxRun:
             if found.returncode == 0 and found.stdout.split():
                 self.window = found.stdout.split()[0]
                 xdotool(self.display, "windowfocus", "--sync", self.window)
-                geometry = xdotool(self.display, "getwindowgeometry", "--shell", self.window).stdout
-                fields = dict(line.split("=") for line in geometry.split())
-                self.size = int(fields["WIDTH"]), int(fields["HEIGHT"])
                 return True
             time.sleep(0.05)
         return False
@@ -151,10 +152,10 @@ class DosboxRun:
         xdotool(self.display, "key", "--delay", "60", XDOTOOL_KEYS.get(name, name))
 
     def cell_position(self, column, row):
-        """Where to point for a cell's middle, 1-based. DOSBox gives the mouse driver 720 x 200
-        for the whole window in text mode (9-dot cells of 720 x 400, or 640 x 400)."""
-        width, height = self.size
-        return (str(round((8 * (column - 1) + 4) * width / 720)), str(round((8 * (row - 1) + 4) * height / 200)))
+        """Where to point for a cell's middle, 1-based: the driver's X is the window's, its Y the
+        window's over a factor of the machine's (measured by moving the pointer and reading where
+        the driver drew it)."""
+        return str(8 * (column - 1) + 4), str(round((8 * (row - 1) + 4) * MOUSE_Y_SCALE[self.machine]))
 
     def click(self, column, row):
         x, y = self.cell_position(column, row)
@@ -278,6 +279,9 @@ def whole_run(run, scenario, variant, adapter, tune_run):
             picks = found[0] if found else ["?"]
             print("# %s: picks %s at DOS's %02d:%02d:%02d.%02d" % (label, " ".join(picks), first.time_cx >> 8,
                   first.time_cx & 255, first.time_dx >> 8, first.time_dx & 255))
+        # The screen is drawn before the program looks for input, and the mouse driver's press
+        # counts are read afresh when it starts to: a click must wait for that.
+        time.sleep(SETTLE_SECONDS)
         for word in inputs.split():
             if word.startswith("click:"):
                 column, row = word[6:].split(",")
