@@ -28,7 +28,8 @@ import subprocess
 import sys
 import tempfile
 import time
-import wave
+
+import tune_check
 
 # Far from midnight, so that DOSBox's missing midnight wrap cannot matter.
 TIME_OF_DAY = "2026-12-25 21:07:53"
@@ -86,6 +87,10 @@ class Snapshot:
             "<IHHII", data[4192:4208])
 
 
+def differing_cells(a, b):
+    return sum(1 for i in range(0, 4000, 2) if a[i:i + 2] != b[i:i + 2])
+
+
 def cell_difference(got, want):
     """The first cells that differ, 1-based, as lines."""
     lines = []
@@ -122,10 +127,11 @@ class DosboxRun:
             f.write("[sdl]\nusescancodes=false\nmapperfile=%s\nwaitonerror=false\nautolock=false\n" % mapper)
             f.write("[dosbox]\nmachine=%s\ncaptures=%s\nmemsize=16\n" % (machine, os.path.join(self.folder, "captures")))
             f.write("[render]\nscaler=none\nframeskip=0\n[cpu]\ncore=normal\ncputype=386\ncycles=fixed %d\n" % CYCLES)
-            f.write("[mixer]\nrate=44100\n[speaker]\npcspeaker=true\npcrate=44100\ntandy=off\ndisney=false\n")
+            f.write("[mixer]\nrate=48000\n[speaker]\npcspeaker=true\npcrate=48000\ntandy=off\ndisney=false\n")
             f.write("[sblaster]\nsbtype=none\n[gus]\ngus=false\n[midi]\nmpu401=none\nmididevice=none\n")
             f.write("[dos]\nems=false\nxms=false\numb=false\n")
-            f.write("[autoexec]\n@echo off\nmount c %s\nc:\nSNAP.COM\nNUMORA.EXE\n" % drive)
+            # The pause lets the test start the wave capture before the tune, which starts at once.
+            f.write("[autoexec]\n@echo off\nmount c %s\nc:\nSNAP.COM\npause\nNUMORA.EXE\n" % drive)
             f.write("if errorlevel 1 goto end\necho 0 > STATUS.TXT\n:end\nSNAP.COM NOW\nexit\n")
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", HOME=self.folder,
                    LD_PRELOAD=FAKETIME_LIBRARIES[0], FAKETIME="@" + TIME_OF_DAY,
@@ -137,10 +143,10 @@ class DosboxRun:
         self.window = None
         self.seen = set()
 
-    def window_up(self):
+    def window_up(self, title):
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline and self.process.poll() is None:
-            found = xdotool(self.display, "search", "--name", "Program: +NUMORA")
+            found = xdotool(self.display, "search", "--name", "Program: +" + title)
             if found.returncode == 0 and found.stdout.split():
                 self.window = found.stdout.split()[0]
                 xdotool(self.display, "windowfocus", "--sync", self.window)
@@ -160,9 +166,9 @@ class DosboxRun:
     def click(self, column, row):
         x, y = self.cell_position(column, row)
         xdotool(self.display, "mousemove", "--window", self.window, x, y)
-        time.sleep(0.1)
+        time.sleep(0.2)
         xdotool(self.display, "mousedown", "1")
-        time.sleep(0.1)
+        time.sleep(0.15)
         xdotool(self.display, "mouseup", "1")
 
     def new_snapshots(self):
@@ -185,16 +191,25 @@ class DosboxRun:
             time.sleep(0.03)
         return None
 
-    def until_cells(self, want, seconds=STEP_SECONDS):
-        """Snapshots until one shows the cells; the last one either way."""
-        deadline = time.monotonic() + seconds
+    def until_cells(self, want, seconds=STEP_SECONDS, unchanged=None, again=None):
+        """Snapshots until one shows the cells; the last one either way. A click that DOSBox
+        loses (one in some dozens, while the window's pointer has just moved) leaves the screen
+        as it was, the pointer aside: `again` repeats it once the screen has stayed so a while."""
+        began = time.monotonic()
+        deadline = began + seconds
         last = None
+        repeats = 0
         while time.monotonic() < deadline and self.process.poll() is None:
             shot = self.snapshot()
             if shot is not None:
                 last = shot
                 if shot.cells == want:
                     return True, shot
+                if (again and unchanged is not None and repeats < 2 and time.monotonic() - began > 3 * (repeats + 1)
+                        and differing_cells(shot.cells, unchanged) <= 2):
+                    print("# %s: the screen stayed as it was after a click: clicking again" % self.name)
+                    again()
+                    repeats += 1
             time.sleep(0.05)
         return False, last
 
@@ -222,14 +237,30 @@ def expected_steps(scenario, variant, adapter, ticks):
     return (int(cx), int(dx)), steps
 
 
+def send_inputs(run, inputs):
+    for word in inputs.split():
+        if word.startswith("click:"):
+            column, row = word[6:].split(",")
+            run.click(int(column), int(row))
+        else:
+            run.key(word)
+        time.sleep(0.05)
+
+
 def whole_run(run, scenario, variant, adapter, tune_run):
     """Walks the steps; answers the first snapshot (for the time it holds)."""
     label = "%s, %s" % (run.name, variant)
-    if not check("%s: DOSBox's window names NUMORA" % label, run.window_up()):
+    if not check("%s: DOSBox's window comes up" % label, run.window_up("DOSBOX")):
         return
     if tune_run:
-        xdotool(run.display, "key", "F14")  # the wave capture, from the title screen on
+        xdotool(run.display, "key", "F14")  # the wave capture, from before the program's start
+        time.sleep(0.2)
+    run.key("space")  # past the pause
+    if not check("%s: DOSBox's window names NUMORA" % label, run.window_up("NUMORA")):
+        return
     steps = [line.split("|") for line in scenario_lines(scenario, "steps", variant)]
+    if tune_run:
+        time.sleep(1.5)  # a snapshot holds the program up for a moment: none in the tune's opening
     first = None
     deadline = time.monotonic() + STEP_SECONDS
     while first is None and time.monotonic() < deadline:
@@ -242,6 +273,7 @@ def whole_run(run, scenario, variant, adapter, tune_run):
     check("%s: DOS's time of day at tick %d is the stand-in's (CX %04x DX %04x)" % (
         label, first.time_ticks, first.time_cx, first.time_dx), (first.time_cx, first.time_dx) == (cx, dx),
         "the stand-in: CX %04x DX %04x" % (cx, dx))
+    before, clicks = None, None
     for (name, _, screen, *_, inputs), (_, _, cells, dac) in zip(steps, expected):
         if screen == "farewell":
             # SNAP NOW, after the program's end: the farewell as DOS is left with it.
@@ -252,7 +284,7 @@ def whole_run(run, scenario, variant, adapter, tune_run):
             check("%s: farewell cell for cell" % label, shot is not None and shot.cells == cells,
                   cell_difference(shot.cells, cells) if shot else "no snapshot")
             break
-        ok, shot = run.until_cells(cells)
+        ok, shot = run.until_cells(cells, unchanged=before, again=clicks)
         if not check("%s: %s (%s screen) cell for cell" % (label, name, screen), ok,
                      cell_difference(shot.cells, cells) if shot else "no snapshot"):
             return
@@ -282,14 +314,17 @@ def whole_run(run, scenario, variant, adapter, tune_run):
         # The screen is drawn before the program looks for input, and the mouse driver's press
         # counts are read afresh when it starts to: a click must wait for that.
         time.sleep(SETTLE_SECONDS)
-        for word in inputs.split():
-            if word.startswith("click:"):
-                column, row = word[6:].split(",")
-                run.click(int(column), int(row))
-            else:
-                run.key(word)
-            time.sleep(0.05)
+        send_inputs(run, inputs)
+        before = cells
+        clicks = (lambda words=inputs: send_inputs(run, words)) if inputs.startswith("click:") else None
     check("%s: NUMORA.EXE exits with status 0" % label, os.path.exists(os.path.join(run.drive, "STATUS.TXT")))
+    if tune_run:
+        captures = [os.path.join(run.folder, "captures", n) for n in os.listdir(os.path.join(run.folder, "captures"))]
+        log = [(int(at) / 1e6, float(hertz)) for at, hertz in
+               (line.split() for line in scenario_lines(scenario, "tones", "200"))]
+        ok, lines = tune_check.compare(captures[0], log) if captures else (False, ["no wave capture"])
+        check("%s: the tune's notes, 0.2 %% in frequency and 2 ms in their starts" % label, ok, "\n".join(lines))
+        print("# " + lines[-1])
     return first
 
 
@@ -299,6 +334,7 @@ def main():
     parser.add_argument("--scenario", required=True)
     parser.add_argument("--snap", required=True)
     parser.add_argument("--only", help="one run by its name, while working on the test")
+    parser.add_argument("--keep", action="store_true", help="keep DOSBox's folders")
     args = parser.parse_args()
     for tool, package in (("dosbox", "dosbox"), ("Xvfb", "xvfb"), ("xdotool", "xdotool"), ("nasm", "nasm")):
         if shutil.which(tool) is None:
@@ -341,7 +377,7 @@ def main():
         if xvfb is not None:
             xvfb.terminate()
             xvfb.wait()
-        if failures == 0:
+        if failures == 0 and not args.keep:
             shutil.rmtree(work)
         else:
             print("# DOSBox's folders kept in " + work)
