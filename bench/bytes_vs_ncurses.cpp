@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/common/cp437.h"
-#include "host/common/shown_cells.h"
-#include "host/headless/session.h"
+#include "host/text/cp437.h"
+#include "host/text/shown_cells.h"
+#include "support/session.h"
 #include "host/terminal/renderer.h"
 
 namespace {
 
 std::vector<pc::Frame> ScriptedRun() {
-  headless::Session s;
+  support::Session s;
   s.host.Key(1500, "Space");  // leave the splash screen
   int64_t t = 3000;
   for (const char* key : {"Down", "Enter", "Ctrl+F5", "Right", "Right", "Down", "Enter", "Enter", "Up", "Up", "Enter",

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 #include "host/window/console_font.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"
@@ -21,9 +21,9 @@ namespace {
 
 std::vector<pc::Frame> FramesOfAScriptedRun() {
   pc::MachineConfig config;
-  headless::Session session(config);
+  support::Session session(config);
   session.host.KeepFrames(true);
-  headless::ScriptWholeRun(session.host, "keys-no-move");
+  support::ScriptWholeRun(session.host, "keys-no-move");
   session.Run(RunNumora);
   std::vector<pc::Frame> frames;
   for (const auto& recorded : session.host.Frames()) frames.push_back(recorded.frame);

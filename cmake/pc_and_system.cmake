@@ -1,25 +1,28 @@
 # The stand-in PC (numora_pc) and the system (numora_system), for the native build and the web
 # page's alike. NUMORA_SONG_SOURCE is the built-in song's generated source.
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
-# The stand-in PC.
-file(GLOB_RECURSE NUMORA_PC_SOURCES CONFIGURE_DEPENDS src/pc/*.cpp)
-add_library(numora_pc STATIC ${NUMORA_PC_SOURCES})
-target_include_directories(numora_pc PUBLIC src)
-numora_warnings(numora_pc)
+# The stand-in PC sees itself and the run time it implements. Hosts see only its seam: what they
+# hand over and take (pc/host.h, pc/machine_port.h, pc/frame.h), the machine they ask for, the
+# keyboard's layout, and the run of a program.
+set(NUMORA_PC_SEAM pc/host.h pc/machine_port.h pc/frame.h pc/config.h pc/keyboard_layout.h pc/run_program.h
+    rt/bios_data.h)
+numora_layer(numora_pc FOLDERS pc SHOWS ${NUMORA_PC_SEAM} SEES pc rt)
 
-# The system itself sees its own folders and the run time, nothing else of the PC and no host:
-# its include path is a view of src/ that holds only those, so an include of pc/pc.h or host/...
-# from it does not compile.
-set(NUMORA_SYSTEM_VIEW ${CMAKE_BINARY_DIR}/system-view)
-file(MAKE_DIRECTORY ${NUMORA_SYSTEM_VIEW})
-file(REMOVE ${NUMORA_SYSTEM_VIEW}/pc)
-foreach(layer app ui music effects base rt)
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${NUMORA_SYSTEM_VIEW}/${layer} SYMBOLIC)
-endforeach()
-file(GLOB_RECURSE NUMORA_SYSTEM_SOURCES CONFIGURE_DEPENDS
-  src/base/*.cpp src/ui/*.cpp src/app/*.cpp src/music/*.cpp src/effects/*.cpp)
-add_library(numora_system STATIC ${NUMORA_SYSTEM_SOURCES} ${NUMORA_SONG_SOURCE})
-target_include_directories(numora_system PUBLIC ${NUMORA_SYSTEM_VIEW})
-# The run time's code is the PC's: linked after the system, its headers never seen by it.
-target_link_libraries(numora_system INTERFACE numora_pc)
-numora_warnings(numora_system)
+# The whole PC, for the test host and the tests that look inside it.
+numora_view(numora_pc_whole pc rt)
+add_library(numora_pc_whole INTERFACE)
+target_include_directories(numora_pc_whole INTERFACE ${NUMORA_VIEWS}/numora_pc_whole)
+target_link_libraries(numora_pc_whole INTERFACE numora_pc)
+
+# The system sees its own folders and the run time, nothing of the PC and no host. The run time's
+# code is the PC's: linked after the system for its users, its headers never seen by it.
+numora_layer(numora_system FOLDERS app ui music effects base SHOWS app ui music effects base rt
+             SOURCES ${NUMORA_SONG_SOURCE} INTERFACE_LINKS numora_pc)
+numora_symbol_rule(numora_system)
+
+# What the real hosts share, a library of each kind: the text of a terminal, the VGA's picture
+# and the desktop keyboard, and the machine a person asks for.
+numora_layer(numora_host_text FOLDERS host/text LINKS numora_pc)
+numora_layer(numora_host_vga FOLDERS host/vga LINKS numora_host_text)
+numora_layer(numora_host_machine FOLDERS host/machine LINKS numora_pc)

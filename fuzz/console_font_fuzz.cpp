@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "host/common/cp437_font.h"
-#include "host/common/psf_font.h"
+#include "host/vga/cp437_font.h"
+#include "host/vga/psf_font.h"
 #include "host/window/gzip_file.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/common/options.h"
+#include "host/machine/options.h"
 
 namespace {
 
@@ -56,11 +56,11 @@ std::vector<std::string> Split(const std::vector<std::string>& args) {
   return split;
 }
 
-// A command line that asks for what `o` holds.
-std::vector<std::string> Written(const host::Options& o) {
+// A command line that asks for what `o` holds (its monochrome from NO_COLOR when that is set).
+std::vector<std::string> Written(const host::Options& o, bool noColor) {
   std::vector<std::string> args;
   for (const auto& [on, flag] :
-       {std::pair{o.mono, "--mono"}, std::pair{o.noMouse, "--no-mouse"}, std::pair{o.mute, "--mute"},
+       {std::pair{o.mono && !noColor, "--mono"}, std::pair{o.noMouse, "--no-mouse"}, std::pair{o.mute, "--mute"},
         std::pair{o.window, "--window"}, std::pair{o.help, "--help"}, std::pair{o.version, "--version"}})
     if (on) args.emplace_back(flag);
   if (!o.wavPath.empty()) args.push_back("--wav=" + o.wavPath);
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const host::Options options = host::ParseOptions(args, noColor);
   Require(options.scale >= 0 && options.scale <= 16);
   if (noColor) Require(options.mono);
-  if (options.error.empty()) Require(host::ParseOptions(Written(options), noColor) == options);
+  if (options.error.empty()) Require(host::ParseOptions(Written(options, noColor), noColor) == options);
   Require(host::ParseOptions(Split(args), noColor) == options);
   return 0;
 }

@@ -6,23 +6,30 @@
 
 #include "app/main_sequence.h"
 #include "app/print_picks.h"
-#include "host/common/complain.h"
-#include "host/common/environment.h"
-#include "host/common/options.h"
-#include "host/common/real_machine.h"
-#include "host/common/standard_fds.h"
 #include "host/headless/output_run.h"
+#include "host/machine/options.h"
+#include "host/machine/real_machine.h"
+#include "host/run/complain.h"
+#include "host/run/environment.h"
+#include "host/run/signals.h"
+#include "host/run/standard_fds.h"
 #include "host/terminal/terminal_main.h"
 #include "host/window/window_main.h"
 
 namespace {
 
+// Writes `text` whole to the standard output, or says that `what` could not be written (a full
+// disk, a file-size limit, a pipe whose reader has gone) and answers status 2.
+int Printed(const std::string& text, const char* what, int status) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+    return host::Complain(std::string("cannot write ") + what + " to the standard output");
+  return status;
+}
+
 // The picks need no screen: the program's picking runs on a headless PC set to this time of day.
 int PrintedPicks(const pc::MachineConfig& machine, int lines) {
   const headless::OutputRun run = headless::RunForOutput(machine, [lines] { PrintPicks(lines); });
-  if (std::fputs(run.output.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
-    return host::Complain("cannot write the picks to the standard output");
-  return run.status;
+  return Printed(run.output, "the picks", run.status);
 }
 
 }  // namespace
@@ -36,14 +43,10 @@ int main(int argc, char** argv) {
                  options.error.c_str());
     return 2;
   }
-  if (options.help) {
-    std::fputs(host::Usage().c_str(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::fputs(host::VersionText().c_str(), stdout);
-    return 0;
-  }
+  // What only prints fails as a write, not of SIGPIPE or SIGXFSZ.
+  if (options.help || options.version || options.picks > 0) host::Signals::IgnoreWriteSignals();
+  if (options.help) return Printed(host::Usage(), "the help", 0);
+  if (options.version) return Printed(host::VersionText(), "the version", 0);
   std::string timeError;  // set but empty is an error too, not "unset"
   const std::optional<uint32_t> fixedTime = host::FixedTimeOfDay(std::getenv("NUMORA_TIME_OF_DAY"), timeError);
   if (!timeError.empty()) return host::Complain(timeError);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/main_sequence.h"
-#include "host/common/built_in_font.h"
-#include "host/common/final_screen.h"
-#include "host/common/real_machine.h"
-#include "host/common/run_program.h"
+#include "host/vga/built_in_font.h"
+#include "host/text/final_screen.h"
+#include "host/machine/real_machine.h"
+#include "pc/run_program.h"
 #include "host/web/browser_page.h"
 #include "host/web/page_options.h"
 #include "host/web/web_host.h"
@@ -24,7 +24,7 @@ int main() {
   page.WantSound(!options.mute);
   const pc::MachineConfig machine = host::RealMachine(options.mono, !options.noMouse, options.timeOfDayMs);
   web::WebHost host(page, host::kBuiltInFont, !options.noMouse, !options.mute);
-  const host::ProgramResult result = host::RunProgram(host, machine, RunNumora);
+  const pc::ProgramResult result = pc::RunProgram(host, machine, RunNumora);
   page.ShowEnd(result.code, result.fatal ? host::LastLineOf(host.Output()) : "");
   return result.code;
 }

@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "pc/frame.h"
+#include "pc/machine_port.h"
 
 namespace pc {
-
-class Pc;
 
 constexpr int64_t kForever = std::numeric_limits<int64_t>::max();
 // A speaker change is stamped with the time the PC meant it, which is never more than this
@@ -23,7 +22,7 @@ class Host {
   virtual int64_t Now() = 0;
   // Blocks until `deadline` (kForever: no deadline) or until input arrives, delivering any
   // input to the PC's devices. May return early; callers loop.
-  virtual void Wait(Pc& pc, int64_t deadline) = 0;
+  virtual void Wait(MachinePort& pc, int64_t deadline) = 0;
   // The display as it stands, handed over before the PC waits.
   virtual void Present(const Frame& frame) = 0;
   // The speaker: a tone of `hertz` (0 = off) from time `at` (see kSpeakerStampLag).

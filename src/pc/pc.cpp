@@ -295,6 +295,10 @@ void Pc::SetShiftFlags(uint8_t flags) {
   memory_.SetByte(bda::kSegment, bda::kShiftFlags, flags);
 }
 
+int Pc::TextColumns() const { return video_.Columns(); }
+int Pc::TextRows() const { return video_.Rows(); }
+bool Pc::MousePointerDrawn() const { return mouse_ != nullptr && mouse_->PointerDrawn(); }
+
 // While the program polls for input, a change waits until an earlier button change has been
 // seen: the program must see each press before its release, and where it was. Anywhere else
 // (a delay, a key read) the program is not looking, and the changes go on as they would have on

@@ -14,6 +14,7 @@
 #include "pc/host.h"
 #include "pc/idle_detector.h"
 #include "pc/keyboard_buffer.h"
+#include "pc/machine_port.h"
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "pc/pending_mouse.h"
@@ -30,7 +31,7 @@ struct ProgramEnd {
   bool fatal = false;  // a fatal error: its line is the last of the standard output
 };
 
-class Pc {
+class Pc final : public MachinePort {
  public:
   Pc(const MachineConfig& config, Host& host);
   Pc(const Pc&) = delete;
@@ -66,12 +67,13 @@ class Pc {
   void NoSound();
 
   // Host side: input arriving from the outside world.
-  bool PushKey(BiosKey key);
-  void MouseMoveTo(int x, int y);
-  void MouseButtons(uint8_t mask);
-  // A host that sees the modifier keys themselves sets 0040:0017 as they change; from then on a
-  // key read leaves the flags alone. Hosts that do not, get the flags of each key as it is read.
-  void SetShiftFlags(uint8_t flags);
+  bool PushKey(BiosKey key) override;
+  void MouseMoveTo(int x, int y) override;
+  void MouseButtons(uint8_t mask) override;
+  void SetShiftFlags(uint8_t flags) override;
+  int TextColumns() const override;
+  int TextRows() const override;
+  bool MousePointerDrawn() const override;
   void NoteInput() {
     idle_.Reset();
     clockBackoff_.Activity();

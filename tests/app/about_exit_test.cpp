@@ -9,7 +9,7 @@
 #include "app/app_state.h"
 #include "app/exit_prompt.h"
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -42,7 +42,7 @@ struct Bench {
     return !s.Run(screen).stalled;
   }
 
-  headless::Session s;
+  support::Session s;
   pc::Frame shown;
 };
 

@@ -7,9 +7,9 @@
 #include "app/environment_screen.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/whole_run.h"
+#include "support/bios_keys.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -43,7 +43,7 @@ std::vector<std::string> Glyphs(const std::string& utf8) {
 
 // The box, columns 8 to 71 and rows 3 to 21.
 const std::vector<std::string> kBox = {
-    "┌" + Times(22, "─") + std::string(headless::Mark("environment").text) + Times(22, "─") + "┐",
+    "┌" + Times(22, "─") + std::string(support::Mark("environment").text) + Times(22, "─") + "┐",
     "│" + Spaces(62) + "│",
     "│" + Spaces(30) + "▄" + Spaces(31) + "│",
     "│" + Spaces(29) + "▄▄▄" + Spaces(30) + "│",
@@ -127,7 +127,7 @@ struct EnvironmentRun {
     return AttributeLettersAre(s.pc, 1, 1, 80, s.pc.Video().Rows(), kLegend, letters);
   }
 
-  headless::Session s;
+  support::Session s;
 };
 
 pc::MachineConfig NoMouse() {
@@ -185,7 +185,7 @@ TEST(EnvironmentScreen, ThePointerShownWhileItDrawsDoesNotHoldItUp) {
 
 TEST(EnvironmentScreen, KeysTypedBeforeItStartsDoNotDismissTheBox) {
   EnvironmentRun t(NoMouse());
-  for (const char* key : {"Enter", "Esc", "o", "F10"}) t.s.pc.PushKey(*pc::ParseKey(key));
+  for (const char* key : {"Enter", "Esc", "o", "F10"}) t.s.pc.PushKey(*support::ParseKey(key));
   EXPECT_TRUE(t.Run().stalled);
   EXPECT_TRUE(t.ScreenIs(StripesPicture(25, true)));
 }

@@ -8,7 +8,7 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -49,7 +49,7 @@ class MainMenuTest : public ::testing::Test {
     EXPECT_FALSE(result.ended);
   }
 
-  headless::Session s;
+  support::Session s;
   pc::Frame titleScreen;
 };
 

@@ -9,8 +9,8 @@
 #include "app/picks.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "host/headless/session.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/frames/shadows.h"
@@ -76,7 +76,7 @@ class PicksScreen : public ::testing::Test {
     s.host.Call(atMs, [=, &there](pc::Pc& pc) { there = pc.MakeFrame().Char(column - 1, row - 1) == 0xDA; });
   }
 
-  headless::Session s;
+  support::Session s;
   pc::Frame before;
 };
 
@@ -126,11 +126,11 @@ TEST_F(PicksScreen, TheWindowShowsTheNumbersInTheirBoxWithTheHeadingAndTheClosin
 TEST_F(PicksScreen, EnterEscOrTheCloseBoxEndItAndNothingElseDoes) {
   const struct {
     const char* name;
-    std::function<void(headless::HeadlessHost&, int64_t)> close;
+    std::function<void(support::ScriptedHost&, int64_t)> close;
   } cases[] = {
-      {"Enter", [](headless::HeadlessHost& h, int64_t at) { h.Key(at, "Enter"); }},
-      {"Esc", [](headless::HeadlessHost& h, int64_t at) { h.Key(at, "Esc"); }},
-      {"close box", [](headless::HeadlessHost& h, int64_t at) { h.Click(at, 18, 10); }},
+      {"Enter", [](support::ScriptedHost& h, int64_t at) { h.Key(at, "Enter"); }},
+      {"Esc", [](support::ScriptedHost& h, int64_t at) { h.Key(at, "Esc"); }},
+      {"close box", [](support::ScriptedHost& h, int64_t at) { h.Click(at, 18, 10); }},
   };
   for (const auto& c : cases) {
     const int64_t t = s.pc.Now() / 1000;
@@ -152,8 +152,8 @@ TEST_F(PicksScreen, EnterEscOrTheCloseBoxEndItAndNothingElseDoes) {
 }
 
 TEST_F(PicksScreen, KeysTypedBeforeTheScreenAreDiscarded) {
-  s.pc.PushKey(*pc::ParseKey("Enter"));
-  s.pc.PushKey(*pc::ParseKey("Esc"));
+  s.pc.PushKey(*support::ParseKey("Enter"));
+  s.pc.PushKey(*support::ParseKey("Esc"));
   s.host.Key(1000, "Enter");
   ASSERT_TRUE(Run());
   EXPECT_GE(s.pc.Now(), 1'000'000);
@@ -163,18 +163,18 @@ TEST_F(PicksScreen, KeysTypedBeforeTheScreenAreDiscarded) {
 TEST_F(PicksScreen, MovingTheWindowDoesNotEndTheWait) {
   const struct {
     const char* name;
-    std::function<void(headless::HeadlessHost&, int64_t)> move;
+    std::function<void(support::ScriptedHost&, int64_t)> move;
     int column, row;  // where the top-left corner then stands
   } cases[] = {
       {"move key",
-       [](headless::HeadlessHost& h, int64_t at) {
+       [](support::ScriptedHost& h, int64_t at) {
          h.Key(at, "Ctrl+F5");
          for (const char* key : {"Right", "Right", "Right", "Down"}) h.Key(at + 100, key);
          h.Key(at + 200, "Enter");  // ends the move, not the screen
        },
        18, 11},
       {"drag",
-       [](headless::HeadlessHost& h, int64_t at) {
+       [](support::ScriptedHost& h, int64_t at) {
          h.MouseMove(at, 40, 10);
          h.MouseButtons(at, 1);
          h.MouseMove(at + 200, 45, 12);

@@ -7,8 +7,8 @@
 
 #include "app/main_sequence.h"
 #include "host/headless/output_run.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 #include "support/screen_picture.h"
 
 namespace {
@@ -24,7 +24,7 @@ pc::MachineConfig At(uint32_t timeOfDayMs) {
 // The numbers of each picks window a whole run shows when Pick 'Em is chosen `windows` times,
 // as the window's box reads them.
 std::vector<std::string> NumbersInPicksWindows(uint32_t timeOfDayMs, int windows) {
-  headless::Session s(At(timeOfDayMs));
+  support::Session s(At(timeOfDayMs));
   std::vector<std::string> shown;
   s.host.Key(1000, "Space");  // the tune, then the fade to the menu
   s.host.Key(3000, "Down");
@@ -33,7 +33,7 @@ std::vector<std::string> NumbersInPicksWindows(uint32_t timeOfDayMs, int windows
     s.host.Key(at, "Enter");
     s.host.Call(at + 500, [&](pc::Pc& pc) {
       const pc::Frame frame = pc.MakeFrame();
-      if (headless::ScreensOn(frame) != "title main-menu picks") return;
+      if (support::ScreensOn(frame) != "title main-menu picks") return;
       std::string numbers = Picture(frame, 26, 15, 54, 15);  // inside the box
       numbers.erase(0, numbers.find_first_not_of(' '));
       numbers.erase(numbers.find_last_not_of(" \n") + 1);

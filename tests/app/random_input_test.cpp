@@ -10,9 +10,9 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/whole_run.h"
+#include "support/bios_keys.h"
 #include "support/sanitizers.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -50,17 +50,17 @@ pc::BiosKey OtherKey(Stream& r) {
   static const char* const kNamed[] = {"Ins", "Del", "Backspace", "Home", "End"};
   static const char* const kPrefixes[] = {"", "Shift+", "Ctrl+", "Alt+"};
   switch (r.Below(5)) {
-    case 0: return *pc::ParseKey(std::string(1, static_cast<char>(0x20 + r.Below(95))));
-    case 1: return *pc::ParseKey(std::string(kPrefixes[2 + r.Below(2)]) + static_cast<char>('a' + r.Below(26)));
-    case 2: return *pc::ParseKey(std::string(kPrefixes[r.Below(4)]) + "F" + std::to_string(1 + r.Below(12)));
-    case 3: return *pc::ParseKey(std::string(kPrefixes[r.Below(4)]) + kNamed[r.Below(5)]);
+    case 0: return *support::ParseKey(std::string(1, static_cast<char>(0x20 + r.Below(95))));
+    case 1: return *support::ParseKey(std::string(kPrefixes[2 + r.Below(2)]) + static_cast<char>('a' + r.Below(26)));
+    case 2: return *support::ParseKey(std::string(kPrefixes[r.Below(4)]) + "F" + std::to_string(1 + r.Below(12)));
+    case 3: return *support::ParseKey(std::string(kPrefixes[r.Below(4)]) + kNamed[r.Below(5)]);
     default:  // anything a BIOS could hold, Ctrl+Break (code 0) among it
       return pc::BiosKey{static_cast<uint16_t>(r.Chance(10) ? 0 : r.Next()), static_cast<uint8_t>(r.Next())};
   }
 }
 
 // One burst of random input from `at` (virtual ms); answers the time after it.
-int64_t RandomInput(headless::HeadlessHost& host, Stream& r, int64_t at) {
+int64_t RandomInput(support::ScriptedHost& host, Stream& r, int64_t at) {
   const int events = 1 + r.Below(25);
   const auto cell = [&r] { return std::array<int, 2>{1 + r.Below(80), 1 + r.Below(25)}; };
   for (int i = 0; i < events; ++i) {
@@ -100,7 +100,7 @@ int64_t RandomInput(headless::HeadlessHost& host, Stream& r, int64_t at) {
       for (int n = 2 + r.Below(20); n > 0; --n) {
         host.Key(at,
                  r.Chance(70)
-                     ? *pc::ParseKey(kProgramKeys[static_cast<size_t>(r.Below(static_cast<int>(kProgramKeys.size())))])
+                     ? *support::ParseKey(kProgramKeys[static_cast<size_t>(r.Below(static_cast<int>(kProgramKeys.size())))])
                      : OtherKey(r));
         at += r.Below(2);
       }
@@ -194,12 +194,12 @@ Reference MakeReference(const pc::MachineConfig& config) {
   Reference ref;
   Cells freshTitle;
   {
-    headless::Session s(config);
+    support::Session s(config);
     StartUp();
     TitleScreen();
     freshTitle = s.pc.MakeFrame().cells;
   }
-  headless::Session s(config);
+  support::Session s(config);
   s.host.KeepFrames(false);
   s.host.Key(1000, "Enter");  // ends the tune
   std::vector<Cells> screens;
@@ -327,7 +327,7 @@ TEST(RandomInput, WholeRunsSurviveRandomKeysClicksAndDragsAndPutEveryScreenBack)
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const bool monochrome = seed % 4 == 0;
-    headless::Session s(monochrome ? mono : colour);
+    support::Session s(monochrome ? mono : colour);
     s.host.KeepFrames(false);
     s.host.SetSettleTime(kSettle);
     QuitRequested = false;
@@ -361,7 +361,7 @@ TEST(RandomInput, WholeRunsSurviveRandomKeysClicksAndDragsAndPutEveryScreenBack)
     if (!result.ended) continue;
     EXPECT_LE(s.pc.Now(), (at + 3000 + kSettle) * 1000);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_NE(Picture(s.pc, 1, 1, 80, 2).find(headless::Mark("farewell").text), std::string::npos);
+    EXPECT_NE(Picture(s.pc, 1, 1, 80, 2).find(support::Mark("farewell").text), std::string::npos);
     EXPECT_EQ(HeapOf(s.pc), checker.ref.atEnd);
   }
   // Neither way of ending may crowd out the other, nor the checks.

@@ -14,9 +14,9 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "base/random.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/whole_run.h"
+#include "support/bios_keys.h"
 #include "support/sanitizers.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -53,10 +53,10 @@ std::vector<int> NumbersIn(const std::string& line) {
 // screen and in the heap; a failure is counted and its first occurrence kept.
 class Soak {
  public:
-  explicit Soak(headless::Session& s) : s_(s) {}
+  explicit Soak(support::Session& s) : s_(s) {}
 
   void Key(const char* name, int64_t step = kStep) {
-    s_.host.Key(at_, *pc::ParseKey(name));
+    s_.host.Key(at_, *support::ParseKey(name));
     at_ += step;
   }
   void Click(int column, int row) {
@@ -88,7 +88,7 @@ class Soak {
   // The picks window is up: its numbers line holds six distinct ascending numbers 1..49.
   void ExpectPicks(int cycle) {
     s_.host.Call(at_, [this, cycle](pc::Pc& pc) {
-      if (Picture(pc, 16, 10, 64, 10).find(headless::Mark("picks").text) == std::string::npos) {
+      if (Picture(pc, 16, 10, 64, 10).find(support::Mark("picks").text) == std::string::npos) {
         Fail(cycle, "no picks window");
         return;
       }
@@ -115,7 +115,7 @@ class Soak {
     if (failures++ == 0) firstFailure = "cycle " + std::to_string(cycle) + ": " + what;
   }
 
-  headless::Session& s_;
+  support::Session& s_;
   int64_t at_ = 500;  // the menu is up by then
   std::map<int, pc::Frame> menus_;
   std::optional<std::array<uint32_t, 2>> heapAtMenu_;
@@ -130,7 +130,7 @@ enum Item { kAbout, kPickEm, kQuit };
 // exit prompt (cancelled by Esc or its Cancel button). The menu, the title screen under it and
 // the heap must come back exactly each time.
 TEST(Soak, ThousandsOfDrawsAndDialogsLeaveTheScreenAndTheHeapAsTheyWere) {
-  headless::Session s;
+  support::Session s;
   s.host.KeepFrames(false);
   StartUp();
   TitleScreen();
@@ -158,13 +158,13 @@ TEST(Soak, ThousandsOfDrawsAndDialogsLeaveTheScreenAndTheHeapAsTheyWere) {
     soak.Key("Up");
     soak.ExpectMenu(kAbout, cycle);
     soak.Key("Enter");
-    soak.ExpectShows(std::string(headless::Mark("about").text), cycle);
+    soak.ExpectShows(std::string(support::Mark("about").text), cycle);
     byMouse ? soak.Click(38, 16) : soak.Key("Enter", kSlowStep);
     soak.ExpectMenu(kAbout, cycle);
     soak.Key("Down");
     soak.Key("Down");
     soak.Key("Enter");
-    soak.ExpectShows(std::string(headless::Mark("exit").text), cycle);
+    soak.ExpectShows(std::string(support::Mark("exit").text), cycle);
     byMouse ? soak.Click(46, 13) : soak.Key("Esc", kSlowStep);
     soak.ExpectMenu(kQuit, cycle);
     soak.Key("Up");

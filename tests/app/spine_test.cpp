@@ -8,8 +8,8 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "host/headless/session.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/bios_keys.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -23,8 +23,8 @@ using testing_support::PictureIs;
 
 TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
   for (int keys : {0, 1, 10}) {
-    headless::Session s;
-    for (int i = 0; i < keys; ++i) s.pc.PushKey(*pc::ParseKey(i % 2 ? "F1" : "q"));
+    support::Session s;
+    for (int i = 0; i < keys; ++i) s.pc.PushKey(*support::ParseKey(i % 2 ? "F1" : "q"));
     FlushKeyboard();
     EXPECT_TRUE(s.pc.Keyboard().Empty()) << keys;
     EXPECT_EQ(s.pc.Now(), 0) << keys;
@@ -33,7 +33,7 @@ TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
 }
 
 TEST(Farewell, LeavesTheTwoLinesAndTheUnderlineCursor) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   MainScreen.Clear(0x1F, 'x');
   MainScreen.HideCursor();
@@ -58,7 +58,7 @@ TEST(MainSequence, SeedsTheGeneratorFromTheTimeOfDay) {
   auto seedAt = [](uint32_t ms) {
     pc::MachineConfig config;
     config.timeOfDayMs = ms;
-    headless::Session s(config);
+    support::Session s(config);
     s.Run(RunNumora);
     return Random.State();
   };
@@ -68,7 +68,7 @@ TEST(MainSequence, SeedsTheGeneratorFromTheTimeOfDay) {
 }
 
 TEST(MainSequence, CtrlBreakDoesNotEndTheProgram) {
-  headless::Session s;
+  support::Session s;
   s.Run([] {
     StartUp();
     rt::SetCheckBreak(false);

@@ -11,9 +11,9 @@
 #include "app/splash_screen.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "music/song_record.h"
-#include "pc/bios_keys.h"
+#include "support/bios_keys.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -116,7 +116,7 @@ struct SplashRun {
     return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.hertz == events[0].hertz; });
   }
 
-  headless::Session s;
+  support::Session s;
   std::vector<uint8_t> song = ShortSong();
   pc::Frame title;
   std::array<uint8_t, 256 * 3> dac{};
@@ -179,7 +179,7 @@ TEST(SplashScreen, TheTuneRepeatsUntilAKeyStopsIt) {
 
 TEST(SplashScreen, KeysTypedBeforeItStartsDoNotStopTheTune) {
   SplashRun t;
-  for (const char* key : {"a", "Enter", "F1", "Esc"}) t.s.pc.PushKey(*pc::ParseKey(key));
+  for (const char* key : {"a", "Enter", "F1", "Esc"}) t.s.pc.PushKey(*support::ParseKey(key));
   const auto result = t.Run();
   EXPECT_TRUE(result.stalled);  // still playing when the test gives up
   EXPECT_GE(t.Passes(), 25);

@@ -6,7 +6,7 @@
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/frames/frames.h"
@@ -63,7 +63,7 @@ std::string ExpectedAttributes() {
 std::vector<int> Set(const ColourSet& c) { return {c.normalText, c.normalHotkey, c.focusedText, c.focusedHotkey}; }
 
 TEST(TitleScreen, DrawsTheWholeScreenAndHidesTheCursor) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   MusicOn = false;
   QuitRequested = true;
@@ -80,7 +80,7 @@ TEST(TitleScreen, SetsTheLookOfEveryLaterWindowMenuAndShadow) {
   for (const pc::Adapter adapter : {pc::Adapter::VgaColour, pc::Adapter::Mda}) {
     pc::MachineConfig config;
     config.adapter = adapter;
-    headless::Session s(config);
+    support::Session s(config);
     StartUp();
     TitleScreen();
     const bool colour = adapter == pc::Adapter::VgaColour;
@@ -107,7 +107,7 @@ TEST(TitleScreen, SetsTheLookOfEveryLaterWindowMenuAndShadow) {
 TEST(TitleScreen, AMonochromeDisplayGetsTheSameCells) {
   pc::MachineConfig config;
   config.adapter = pc::Adapter::Mda;
-  headless::Session s(config);
+  support::Session s(config);
   StartUp();
   TitleScreen();
   EXPECT_TRUE(GlyphPictureIs(s.pc, 1, 1, 80, 1,
@@ -120,7 +120,7 @@ TEST(TitleScreen, AMonochromeDisplayGetsTheSameCells) {
 }
 
 TEST(TitleScreen, TheMousePointerSurvivesTheDrawing) {
-  headless::Session s;
+  support::Session s;
   const auto result = s.Run([] {
     StartUp();
     MouseInput.Show();

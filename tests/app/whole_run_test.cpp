@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/whole_run.h"
+#include "support/bios_keys.h"
 #include "support/screen_picture.h"
 
 namespace {
@@ -20,10 +20,10 @@ using testing_support::Picture;
 std::string Text(const pc::Frame& f) { return Picture(f, 1, 1, f.columns, f.rows); }
 
 // The screens on show in each frame the host was handed, repeats left out.
-std::vector<std::string> Scenes(const headless::HeadlessHost& host) {
+std::vector<std::string> Scenes(const support::ScriptedHost& host) {
   std::vector<std::string> scenes;
   for (const auto& recorded : host.Frames()) {
-    const std::string scene = headless::ScreensOn(recorded.frame);
+    const std::string scene = support::ScreensOn(recorded.frame);
     if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) scenes.push_back(scene);
   }
   return scenes;
@@ -38,20 +38,20 @@ const std::vector<std::string> kAllScreens = {
 constexpr int64_t kStep = 1000;
 
 // A key ends the tune, then every choice by the keyboard; the time of the last step.
-int64_t ByKeyboard(headless::HeadlessHost& host, int64_t start) {
-  return headless::ScriptWholeRun(host, "keys-no-move", start, kStep);
+int64_t ByKeyboard(support::ScriptedHost& host, int64_t start) {
+  return support::ScriptWholeRun(host, "keys-no-move", start, kStep);
 }
 
 // The tune ended by a key, the rest by clicks.
-int64_t ByMouse(headless::HeadlessHost& host, int64_t start) {
-  return headless::ScriptWholeRun(host, "mouse", start, kStep);
+int64_t ByMouse(support::ScriptedHost& host, int64_t start) {
+  return support::ScriptWholeRun(host, "mouse", start, kStep);
 }
 
-using Script = std::function<int64_t(headless::HeadlessHost&, int64_t)>;
+using Script = std::function<int64_t(support::ScriptedHost&, int64_t)>;
 
 // The farewell's two lines on an otherwise empty screen, the underline cursor under them.
 void ExpectFarewell(const pc::Frame& f, uint8_t cursorStart, uint8_t cursorEnd) {
-  const std::string first(headless::Mark("farewell").text);
+  const std::string first(support::Mark("farewell").text);
   const std::string second = "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud";
   std::vector<std::string> rows = {first + std::string(80 - first.size(), ' '),
                                    second + std::string(80 - second.size(), ' ')};
@@ -83,7 +83,7 @@ TEST(WholeRun, FromStartToFarewellOnEveryKindOfMachine) {
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.name);
-    headless::Session s(run.config);
+    support::Session s(run.config);
     run.script(s.host, 0);
     const auto result = s.Run(RunNumora);
     EXPECT_EQ(Scenes(s.host), kAllScreens);
@@ -94,7 +94,7 @@ TEST(WholeRun, FromStartToFarewellOnEveryKindOfMachine) {
 }
 
 // Whether the screen shows the mark where it applies.
-bool Shows(pc::Pc& pc, const headless::ScreenMark& mark) {
+bool Shows(pc::Pc& pc, const support::ScreenMark& mark) {
   if (mark.row == 0) return GlyphPicture(pc, 1, 1, 80, 25).find(mark.text) != std::string::npos;
   int glyphs = 0;
   for (const char c : mark.text) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -106,14 +106,14 @@ bool Shows(pc::Pc& pc, const headless::ScreenMark& mark) {
 TEST(WholeRun, EachVariantOfTheScenarioFindsEveryScreenItWaitsFor) {
   for (const char* variant : {"keys", "mouse", "keys-no-move", "mixed"}) {
     SCOPED_TRACE(variant);
-    headless::Session s;
-    const std::vector<headless::Step> steps = headless::WholeRun(variant);
-    headless::ScriptWholeRun(s.host, variant, 0, kStep);
+    support::Session s;
+    const std::vector<support::Step> steps = support::WholeRun(variant);
+    support::ScriptWholeRun(s.host, variant, 0, kStep);
     std::vector<std::string> missed;
     for (size_t i = 0; i + 1 < steps.size(); ++i) {
       s.host.Call(static_cast<int64_t>(i + 1) * kStep - 10, [&, i](pc::Pc& pc) {
-        const headless::Step& step = steps[i];
-        if (!Shows(pc, headless::Mark(step.screen)) || (!step.gone.empty() && Shows(pc, headless::Mark(step.gone))))
+        const support::Step& step = steps[i];
+        if (!Shows(pc, support::Mark(step.screen)) || (!step.gone.empty() && Shows(pc, support::Mark(step.gone))))
           missed.push_back(step.name);
       });
     }
@@ -121,7 +121,7 @@ TEST(WholeRun, EachVariantOfTheScenarioFindsEveryScreenItWaitsFor) {
     EXPECT_EQ(missed, std::vector<std::string>{});
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(Shows(s.pc, headless::Mark(steps.back().screen)));
+    EXPECT_TRUE(Shows(s.pc, support::Mark(steps.back().screen)));
   }
 }
 
@@ -130,10 +130,10 @@ TEST(WholeRun, EachVariantOfTheScenarioFindsEveryScreenItWaitsFor) {
 // run shows the same frames at the same times as one without them.
 TEST(WholeRun, KeysTypedBeforeEachFlushPointDoNotLeakThrough) {
   const auto framesOf = [](bool withExtraKeys) {
-    headless::Session s;
+    support::Session s;
     ByKeyboard(s.host, 0);
     if (withExtraKeys) {
-      for (const char* key : {"Enter", "Esc", "x"}) s.pc.PushKey(*pc::ParseKey(key));
+      for (const char* key : {"Enter", "Esc", "x"}) s.pc.PushKey(*support::ParseKey(key));
       s.host.Type(kStep + 100, "ab");        // the fade-out after the tune
       s.host.Key(kStep + 500, "Enter");      // the fade-in
       s.host.Key(4 * kStep + 100, "Enter");  // with the Enter on Pick 'Em
@@ -156,7 +156,7 @@ TEST(WholeRun, KeysTypedBeforeEachFlushPointDoNotLeakThrough) {
 TEST(WholeRun, TooLittleHeapForTheSplashWindowEndsWithTheWindowError) {
   pc::MachineConfig config;
   config.heapBytes = 1024;  // the window and its shadow cover 43 x 15 cells
-  headless::Session s(config);
+  support::Session s(config);
   ByKeyboard(s.host, 0);
   const auto result = s.Run(RunNumora);
   ASSERT_TRUE(result.ended);
@@ -170,7 +170,7 @@ TEST(WholeRun, ADisketteMotorRunningAtStartIsWaitedFor) {
   pc::MachineConfig config;
   config.motorRunning = true;
   config.motorStopsAfterMs = 2000;
-  headless::Session s(config);
+  support::Session s(config);
   s.host.Type(500, "ab");
   s.host.Key(600, "Enter");
   ByKeyboard(s.host, 2000);

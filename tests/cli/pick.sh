@@ -1,6 +1,7 @@
 #!/bin/sh
-# --pick from the built program, without a terminal: the lines a time of day gives, and the
-# counts it refuses as usage errors.
+# --pick from the built program, without a terminal: the lines a time of day gives, the counts
+# and combinations it refuses as usage errors, and output that cannot be written (a full disk, a
+# file-size limit, a pipe whose reader has gone) said so with status 2, for --help and --version too.
 #
 #   pick.sh NUMORA
 numora=$1 fail=0
@@ -12,10 +13,31 @@ check "--pick=2: status 0" $?
 [ "$out" = "24 26 31 33 36 46
 4 5 18 41 45 46" ]
 check "--pick=2: the two lines of 13:07:42.56 (got: $out)" $?
-for bad in --pick=0 --pick=1001 --pick=x; do
-  "$numora" "$bad" </dev/null >/dev/null 2>&1
+for bad in --pick=0 --pick=1001 --pick=x "--pick --wav x.wav" "--pick --window" "--pick --font=f.psf" \
+  "--mute --pick=2"; do
+  # shellcheck disable=SC2086 # each case is its words
+  "$numora" $bad </dev/null >/dev/null 2>&1
   check "$bad: status 2" $(($? != 2))
 done
-NUMORA_TIME_OF_DAY=25:00:00 "$numora" --pick </dev/null >/dev/null 2>&1
-check "--pick with a bad NUMORA_TIME_OF_DAY: status 2" $(($? != 2))
+[ "$(NUMORA_TIME_OF_DAY=13:07:42.56 "$numora" --pick=00002 </dev/null 2>/dev/null)" = "$out" ]
+check "--pick=00002: leading zeros are taken" $?
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# $2 runs the program with sh, its status left in $work/status; it must be 2, with the one line.
+cut_short() {  # name, command, what could not be written
+  rm -f "$work/status"
+  sh -c "$2" 2>"$work/err"
+  status=$(cat "$work/status" 2>/dev/null)
+  [ "$status" = 2 ] && grep -qx "numora: cannot write $3 to the standard output" "$work/err"
+  check "$1: status 2 and says so (status $status: $(cat "$work/err"))" $?
+}
+cut_short "--pick=1000 beyond ulimit -f 1" \
+  "ulimit -f 1; '$numora' --pick=1000 > '$work/picks'; echo \$? > '$work/status'" "the picks"
+cut_short "--pick=1000 into /dev/full" "'$numora' --pick=1000 > /dev/full; echo \$? > '$work/status'" "the picks"
+cut_short "--help into /dev/full" "'$numora' --help > /dev/full; echo \$? > '$work/status'" "the help"
+cut_short "--version into /dev/full" "'$numora' --version > /dev/full; echo \$? > '$work/status'" "the version"
+# Into a pipe whose reader has gone before the first write.
+cut_short "--pick=1000 into a closed pipe" \
+  "{ sleep 0.3; '$numora' --pick=1000; echo \$? > '$work/status'; } | true" "the picks"
 exit $fail

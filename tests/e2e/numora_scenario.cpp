@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 #include "rt/bios_data.h"
 #include "rt/runtime.h"
 
@@ -53,24 +53,24 @@ void WriteCells(std::string_view variant, std::string_view adapter, uint32_t tic
   config.adapter = AdapterNamed(adapter);
   // The first millisecond of the tick (a tick is 54.9 ms; the program reads the clock at once).
   config.timeOfDayMs = static_cast<uint32_t>((static_cast<uint64_t>(ticks) * 65'536'000 + 1'193'181) / 1'193'182);
-  headless::Session session(config);
+  support::Session session(config);
   if (rt::MemL(rt::bda::kSegment, rt::bda::kTickCount) != ticks) throw std::logic_error("the clock is not at the tick");
   rt::Regs time;
   time.ax = 0x2C00;
   rt::Intr(0x21, time);
   std::cout << "time|" << time.cx << '|' << time.dx << '\n';
-  headless::ScriptWholeRun(session.host, variant, 0, kStepMs);
+  support::ScriptWholeRun(session.host, variant, 0, kStepMs);
   session.Run(RunNumora);
   const auto& frames = session.host.Frames();
-  const std::vector<headless::Step> steps = headless::WholeRun(variant);
+  const std::vector<support::Step> steps = support::WholeRun(variant);
   for (size_t i = 0; i < steps.size(); ++i) {
     const int64_t inputsAt = static_cast<int64_t>(i + 1) * kStepMs * 1000;
     const pc::Frame* shown = nullptr;
     for (const headless::RecordedFrame& recorded : frames)
       if (steps[i].inputs.empty() || recorded.at < inputsAt) shown = &recorded.frame;
-    const std::string screens = shown ? headless::ScreensOn(*shown) : "";
+    const std::string screens = shown ? support::ScreensOn(*shown) : "";
     // A screen told by a text at a place (the moved window) is not among ScreensOn's.
-    const bool placed = headless::Mark(steps[i].screen).row != 0;
+    const bool placed = support::Mark(steps[i].screen).row != 0;
     if (shown == nullptr || (!placed && screens.find(steps[i].screen) == std::string::npos))
       throw std::logic_error("step " + steps[i].name + " shows " + screens);
     std::cout << steps[i].name << '|' << steps[i].screen << '|' << Hex(shown->cells.data(), 80 * 25 * 2) << '|'
@@ -84,16 +84,16 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   try {
     if (command == "screens" && argc == 2) {
-      headless::WriteScreens(std::cout);
+      support::WriteScreens(std::cout);
       return 0;
     }
     if (command == "text" && argc == 3) {
-      std::cout << headless::Mark(argv[2]).text << '\n';
+      std::cout << support::Mark(argv[2]).text << '\n';
       return 0;
     }
     if (command == "tones" && argc == 3) {
       const size_t count = std::strtoul(argv[2], nullptr, 10);
-      headless::Session session;
+      support::Session session;
       session.host.SetSettleTime(static_cast<int64_t>(count) * 12 + 1000);  // the tune's notes are 12 ms
       session.Run(RunNumora);
       const auto& events = session.host.SpeakerEvents();
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "steps" && argc == 3) {
-      headless::WriteSteps(std::cout, argv[2]);
+      support::WriteSteps(std::cout, argv[2]);
       return 0;
     }
   } catch (const std::exception& e) {

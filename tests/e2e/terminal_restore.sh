@@ -1,10 +1,11 @@
 #!/bin/sh
 # The terminal is given back in every way a run of the built program can end, in an 80x25
 # tmux pane: the normal end, each signal sent from outside (at a different screen each), a
-# crash signal, signals the program does not use, a stop and fg under bash's job control, the
+# crash signal, signals the program does not use, a stop and fg under bash's job control, a stop
+# continued at once, the
 # terminal closed under it, stderr closed, a terminal that stops reading, the options that end it
-# at once (--version, an unknown one), a terminal that cannot move its cursor and an empty time
-# of day; and no terminal at all.
+# at once (--version, an unknown one), a terminal that cannot move its cursor, an empty time of
+# day and a locale that is not UTF-8; and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
 #
@@ -164,6 +165,24 @@ wait_for "$environment"
 key Enter
 ended "SIGTSTP and fg" 0
 
+# A stop continued within milliseconds, while the terminal is still being given back: the run
+# goes on with the terminal taken again, not stopped until another SIGCONT.
+start
+to_menu
+p=$(pid)
+for gap in 0.0005 0.002 0.01; do
+  kill -TSTP "$p"
+  sleep "$gap"
+  kill -CONT "$p"
+  sleep 0.3
+  state=$(sed 's/.*) //' "/proc/$p/stat" | cut -d' ' -f1)
+  [ "$state" != T ]; check "SIGTSTP, SIGCONT $gap s later: not left stopped" $?
+  [ "$state" = T ] && kill -CONT "$p"
+  wait_for "$menu" && [ "$(modes)" = "$taken" ]; check "SIGTSTP, SIGCONT $gap s later: the menu is back" $?
+done
+kill -TERM "$p"
+ended "SIGTSTP, SIGCONT at once, SIGTERM" 143
+
 # Options that end the program before it takes the terminal.
 quick_end() {  # option, status, what the program says
   new_pane sh
@@ -174,8 +193,8 @@ quick_end() {  # option, status, what the program says
 quick_end --version 0 "numora (Numora Lite"
 quick_end --bogus 2 "Usage: numora"
 
-# Refused before the terminal is taken: a terminal that says it cannot move its cursor, and a
-# time of day that is none (set but empty is not "not set").
+# Refused before the terminal is taken: a terminal that says it cannot move its cursor, a time
+# of day that is none (set but empty is not "not set"), and a locale that is not UTF-8.
 refused() {  # name, env's arguments, what the program says
   new_pane sh
   key "env $2 $numora --mute; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
@@ -186,6 +205,8 @@ refused "TERM=dumb" TERM=dumb "numora: TERM=dumb: numora needs a terminal that c
 refused "TERM empty" TERM= "numora: TERM is empty or not set"
 refused "TERM not set" "-u TERM" "numora: TERM is empty or not set"
 refused "NUMORA_TIME_OF_DAY empty" NUMORA_TIME_OF_DAY= "numora: NUMORA_TIME_OF_DAY must be a time of day"
+refused "LC_ALL=C" LC_ALL=C "numora: the locale (LC_ALL=C) is not UTF-8 but ANSI_X3.4-1968"
+refused "no locale" "-u LC_ALL -u LC_CTYPE -u LANG" "numora: the locale (no locale is set) is not UTF-8"
 
 # Not a terminal.
 echo | "$numora" > "$work/out" 2> "$work/err"

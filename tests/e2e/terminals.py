@@ -11,8 +11,9 @@ Each emulator's cells at each checkpoint (glyphs, colours, bold, underline, blin
 the PC's. The six picked numbers come from the time of day, so there any digits are accepted, in
 the numbers' colour, as long as they read as six ascending numbers from 1 to 49.
 
-Exit status: 0 all passed, 1 a difference or a run failed, 77 nothing failed but an emulator is
-missing (skipped).
+Exit status: 0 nothing failed in the emulators that ran (the table and --results say which did),
+1 a difference or a run failed, 77 no emulator could run. With --column EMULATOR it reads
+--results back and answers for that one column: 0 passed, 1 failed, 77 it could not run.
 """
 import argparse
 import concurrent.futures
@@ -422,13 +423,21 @@ def available_emulators():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--numora", required=True)
-    parser.add_argument("--driver", required=True)
-    parser.add_argument("--scenario", required=True, help="numora_scenario, which prints the steps")
+    parser.add_argument("--numora")
+    parser.add_argument("--driver")
+    parser.add_argument("--scenario", help="numora_scenario, which prints the steps")
+    parser.add_argument("--results", help="a JSON file of each emulator's column")
+    parser.add_argument("--column", help="answer for one emulator's column of --results")
     parser.add_argument("--work", help="where recordings and dumps are kept (default: a temporary directory)")
     parser.add_argument("--slow", action="store_true", help="a sanitized build: longer quiet times and waits")
     parser.add_argument("--only", help="comma-separated configurations to run")
     args = parser.parse_args()
+    if args.column:
+        return column(args.column, args.results)
+    if not (args.numora and args.driver and args.scenario):
+        parser.error("--numora, --driver and --scenario are needed for a run")
+    if args.results and os.path.exists(args.results):
+        os.remove(args.results)  # the columns must come from this run
     args.numora = os.path.abspath(args.numora)
     args.driver = os.path.abspath(args.driver)
     args.scenario = os.path.abspath(args.scenario)
@@ -480,10 +489,35 @@ def main():
         for p in found:
             print("%s, %s: %s" % (emulator, name, p))
     missing = [e for e in EMULATORS if e not in available]
-    if missing:
-        print("not found: %s" % ", ".join(missing))
+    ran = [e for e in EMULATORS if e in available]
+    print("ran: %s; not run: %s" % (", ".join(ran) or "none", ", ".join(missing) or "none"))
     print("(%.0f s; recordings and dumps in %s)" % (time.monotonic() - started, work))
-    return 1 if failed else 77 if skipped else 0
+    if args.results:
+        columns = {}
+        for emulator in EMULATORS:
+            columns[emulator] = {
+                "ran": emulator in available,
+                "configs": {c.name: ("FAIL" if problems.get((emulator, c.name)) else "pass") for c in configs},
+                "problems": ["%s: %s" % (n, p) for (e, n), found in sorted(problems.items()) if e == emulator
+                             for p in found],
+            }
+        with open(args.results, "w") as f:
+            json.dump(columns, f, indent=1)
+    return 1 if failed else 77 if not ran else 0
+
+
+def column(emulator, results):
+    """One emulator's column of the last matrix run, as a test of its own."""
+    with open(results) as f:
+        columns = json.load(f)
+    entry = columns.get(emulator)
+    if entry is None or not entry["ran"]:
+        print("%s is not installed: its column did not run" % emulator)
+        return 77
+    print("%s: %s" % (emulator, ", ".join("%s %s" % item for item in entry["configs"].items())))
+    for p in entry["problems"]:
+        print(p)
+    return 1 if entry["problems"] else 0
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 # --wav in an 80x25 tmux pane: a file that cannot be written stops the run at once with one line
 # and status 2; a pipe gets a stream it can read as it comes; a write that fails during the run
 # (a file-size limit) stops the recording, leaves the file valid, and is said after the terminal
-# is given back, with status 3.
+# is given back, with status 3; a pipe whose reader stops reading never freezes the screen (the
+# recording is dropped, as a write that fails) and SIGTERM still ends the run.
 #
 #   wav_output.sh NUMORA NUMORA_SCENARIO
 set -u
@@ -70,6 +71,27 @@ check "--wav past a file-size limit: said after the farewell, in the normal scre
 set -- $(wav_sizes "$work/limited.wav")
 [ "$1" = $((65536 - 8)) ] && [ "$2" = $((65536 - 44)) ] && [ "$3" = 65536 ] && [ "$4" = sound ]
 check "--wav past a file-size limit: the file is valid up to the limit ($*)" $?
+
+# A pipe whose reader never reads (sleep): the screen goes on past the moment its 64 KB are full,
+# the recording is dropped once the reader is 2 s behind, and said so at the end.
+new_pane
+run_line "$numora --mute --wav >(exec sleep 60) 2> $work/err"
+wait_for "$splash"
+sleep 4
+key Space
+wait_for "$menu"; check "--wav to a pipe nobody reads: the screen goes on" $?
+key Down Down Enter && wait_for "$prompt" && key Enter && wait_for "$environment" && key Enter
+ended_with "--wav to a pipe nobody reads" 3
+grep -q "^numora: the recording to '/dev/fd/[0-9]*' stopped after 0:00:02.[0-9] of sound: its reader fell more than 2 s of sound behind\$" "$work/err"
+check "--wav to a pipe nobody reads: said at the end ($(cat "$work/err"))" $?
+
+# SIGTERM once the pipe is full, before the recording is given up.
+new_pane
+run_line "bash -c 'echo \$\$ > $work/pid; exec $numora --mute --wav >(exec sleep 60)'"
+wait_for "$splash"
+sleep 1.5
+kill -TERM "$(cat "$work/pid")"
+ended_with "--wav to a pipe nobody reads, SIGTERM" 143
 
 if [ $fail = 0 ]; then echo "wav output: all passed"; else echo "wav output: failures"; fi
 exit $fail

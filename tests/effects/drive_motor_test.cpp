@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "effects/drive_motor.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 
 namespace {
@@ -24,7 +24,7 @@ pc::MachineConfig Motor(bool running, std::optional<uint32_t> stopsAfterMs, uint
 uint32_t Ticks() { return rt::MemL(0x40, 0x6C); }
 
 TEST(DriveMotor, WithoutARunningMotorNothingIsPrintedAndNoTimePasses) {
-  headless::Session s(Motor(false, std::nullopt));
+  support::Session s(Motor(false, std::nullopt));
   const auto result = s.Run(WaitForDriveMotor);
   EXPECT_FALSE(result.stalled);
   EXPECT_EQ(s.host.Output(), "");
@@ -33,7 +33,7 @@ TEST(DriveMotor, WithoutARunningMotorNothingIsPrintedAndNoTimePasses) {
 }
 
 TEST(DriveMotor, AMotorThatStopsEndsTheWaitWithinATick) {
-  headless::Session s(Motor(true, 2000));
+  support::Session s(Motor(true, 2000));
   s.host.SetSettleTime(10'000);
   const auto result = s.Run(WaitForDriveMotor);
   EXPECT_FALSE(result.stalled);
@@ -44,7 +44,7 @@ TEST(DriveMotor, AMotorThatStopsEndsTheWaitWithinATick) {
 }
 
 TEST(DriveMotor, AMotorThatKeepsRunningIsGiven91Ticks) {
-  headless::Session s(Motor(true, std::nullopt));
+  support::Session s(Motor(true, std::nullopt));
   s.host.SetSettleTime(10'000);
   const uint32_t start = Ticks();
   const auto result = s.Run(WaitForDriveMotor);
@@ -64,7 +64,7 @@ TEST(DriveMotor, NearTheDaysEndTheWrappedDeadlineEndsTheWaitAtOnce) {
   };
   const Case cases[] = {{1'572'389, true}, {1'572'390, false}, {1'572'480, false}, {1'573'039, false}};
   for (const Case& c : cases) {
-    headless::Session s(Motor(true, std::nullopt, MsAtTick(c.tick)));
+    support::Session s(Motor(true, std::nullopt, MsAtTick(c.tick)));
     s.host.SetSettleTime(10'000);
     ASSERT_EQ(Ticks(), c.tick);
     s.Run(WaitForDriveMotor);

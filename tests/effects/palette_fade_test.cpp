@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "effects/palette_fade.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 
 namespace {
@@ -23,7 +23,7 @@ void LoadRampPalette() {
 }
 
 // The DAC at each step of a fade: the PC hands the display over as each 15 ms wait begins.
-std::vector<Dac> StepsFrom(const headless::Session& s, int64_t startUs) {
+std::vector<Dac> StepsFrom(const support::Session& s, int64_t startUs) {
   std::vector<Dac> steps;
   for (const auto& f : s.host.Frames())
     if (f.at >= startUs) {
@@ -42,7 +42,7 @@ class PaletteFade : public testing::Test {
     original = s.pc.Video().Dac();
     SavePalette(SavedPalette);
   }
-  headless::Session s;
+  support::Session s;
   Dac original{};
 };
 
@@ -90,7 +90,7 @@ TEST_F(PaletteFade, OutThenInRestoresTheColoursExactly) {
 TEST(PaletteFadeWithoutDac, OnlyTakesItsTime) {
   pc::MachineConfig config;
   config.adapter = pc::Adapter::EgaColour;
-  headless::Session s(config);
+  support::Session s(config);
   const Dac before = s.pc.Video().Dac();
   SavePalette(SavedPalette);
   FadePalette(SavedPalette, true);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "music/note_player.h"
 #include "music/pitch_table.h"
 #include "music/song_record.h"
@@ -24,7 +24,7 @@ struct Played {
 
 // One note on a fresh PC.
 Played PlayAlone(uint8_t octave, uint8_t noteByte, int16_t duration) {
-  headless::Session s;
+  support::Session s;
   BuildPitchTables();
   PlayNote(octave, noteByte, duration);
   return {s.host.SpeakerEvents(), s.pc.Now()};
@@ -70,7 +70,7 @@ class NoteSequence : public testing::Test {
   void SetUp() override { BuildPitchTables(); }
   const std::vector<SpeakerEvent>& Events() const { return s.host.SpeakerEvents(); }
   int64_t NowMs() { return s.pc.Now() / 1000; }
-  headless::Session s;
+  support::Session s;
 };
 
 TEST_F(NoteSequence, DurationZeroLeavesTheToneOnUntilARestStopsIt) {

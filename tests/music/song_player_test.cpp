@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "music/pitch_table.h"
 #include "music/song_player.h"
 #include "music/song_record.h"
-#include "pc/bios_keys.h"
+#include "support/bios_keys.h"
 #include "rt/runtime.h"
 
 namespace {
@@ -42,7 +42,7 @@ class SongPlayer : public testing::Test {
     s.host.SetSettleTime(60'000);
   }
   const std::vector<SpeakerEvent>& Events() const { return s.host.SpeakerEvents(); }
-  headless::Session s;
+  support::Session s;
 };
 
 TEST_F(SongPlayer, PlaysEveryNoteInOrderAndLeavesTheKeyAlone) {
@@ -58,7 +58,7 @@ TEST_F(SongPlayer, PlaysEveryNoteInOrderAndLeavesTheKeyAlone) {
 }
 
 TEST_F(SongPlayer, AnEmptySongReturnsAtOnceEvenWithAKeyWaiting) {
-  s.pc.PushKey(*pc::ParseKey("a"));
+  s.pc.PushKey(*support::ParseKey("a"));
   uint8_t key = 'z';
   PlaySong(Record({}).data(), true, key);
   EXPECT_EQ(key, 'z');

@@ -105,7 +105,7 @@ took "--pick"
 next_server
 t -f /dev/null new-session -d -s p -x 80 -y 25 -c "$work" sh
 t set-option -t p status off
-key "chroot $root env -i TERM=xterm-256color /usr/games/numora --mute; echo \"EXIT=\$?\"; echo DO\"\"NE" Enter
+key "chroot $root env -i TERM=xterm-256color LANG=C.UTF-8 /usr/games/numora --mute; echo \"EXIT=\$?\"; echo DO\"\"NE" Enter
 run_steps keys
 wait_for DONE
 check "terminal run: ends" $?

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -12,7 +12,7 @@ using testing_support::Lines;
 using testing_support::PictureIs;
 
 TEST(Console, ColoursFollowTheRunTimesBitRules) {
-  headless::Session s;
+  support::Session s;
   s.pc.GetConsole().Start();
   rt::SetTextAttr(0x07);
   rt::TextColor(14);
@@ -26,7 +26,7 @@ TEST(Console, ColoursFollowTheRunTimesBitRules) {
 }
 
 TEST(Console, AWindowOffTheDisplayIsIgnoredAndAGoodOneHomesTheCursor) {
-  headless::Session s;
+  support::Session s;
   s.pc.GetConsole().Start();
   rt::Window(10, 5, 20, 8);
   EXPECT_EQ(s.pc.Video().CursorColumn(), 9);
@@ -41,7 +41,7 @@ TEST(Console, AWindowOffTheDisplayIsIgnoredAndAGoodOneHomesTheCursor) {
 }
 
 TEST(Console, WritingWrapsInsideTheWindowAndScrollsIt) {
-  headless::Session s;
+  support::Session s;
   s.pc.GetConsole().Start();
   rt::TextColor(7);
   rt::TextBackground(0);
@@ -60,7 +60,7 @@ TEST(Console, WritingWrapsInsideTheWindowAndScrollsIt) {
 }
 
 TEST(Console, WrittenTextAlsoReachesStandardOutput) {
-  headless::Session s;
+  support::Session s;
   s.pc.GetConsole().Start();
   rt::WriteLn("Loading...");
   EXPECT_EQ(s.host.Output(), "Loading...\r\n");
@@ -69,7 +69,7 @@ TEST(Console, WrittenTextAlsoReachesStandardOutput) {
 
 TEST(Console, CtrlBreakEndsTheProgramOnlyWhileCheckingIsOn) {
   {
-    headless::Session s;
+    support::Session s;
     s.pc.GetConsole().Start();
     s.host.Key(10, pc::BiosKey{0x0000, pc::shift::kCtrl});
     const auto result = s.Run([] {
@@ -79,7 +79,7 @@ TEST(Console, CtrlBreakEndsTheProgramOnlyWhileCheckingIsOn) {
     EXPECT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 255);
   }
-  headless::Session s;
+  support::Session s;
   s.pc.GetConsole().Start();
   rt::SetCheckBreak(false);
   s.host.Key(10, pc::BiosKey{0x0000, pc::shift::kCtrl});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "pc/heap.h"
 #include "rt/runtime.h"
 
@@ -30,7 +30,7 @@ TEST(Heap, TheBudgetIsWholeGranules) {
 TEST(Heap, RunningOutEndsTheProgramWithTheRunTimesError) {
   pc::MachineConfig c;
   c.heapBytes = 64;
-  headless::Session s(c);
+  support::Session s(c);
   const auto result = s.Run([] { rt::GetMem(100); });
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 203);
@@ -39,7 +39,7 @@ TEST(Heap, RunningOutEndsTheProgramWithTheRunTimesError) {
 
 TEST(Termination, HaltEndsTheRunWithItsCode) {
   for (int code : {0, 1, 255}) {
-    headless::Session s;
+    support::Session s;
     const auto result = s.Run([code] { rt::Halt(code); });
     EXPECT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, code);

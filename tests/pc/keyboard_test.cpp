@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "host/headless/session.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/bios_keys.h"
 #include "rt/runtime.h"
 
 namespace {
 
 TEST(Keyboard, ExtendedKeyReadsAsZeroThenItsScanCodeWithItsShiftFlags) {
-  headless::Session s;
-  s.pc.PushKey(*pc::ParseKey("Shift+Up"));
-  s.pc.PushKey(*pc::ParseKey("a"));
+  support::Session s;
+  s.pc.PushKey(*support::ParseKey("Shift+Up"));
+  s.pc.PushKey(*support::ParseKey("a"));
   EXPECT_TRUE(rt::KeyPressed());
   EXPECT_EQ(rt::ReadKey(), 0);
   EXPECT_EQ(rt::MemB(0x40, 0x17), pc::shift::kLeftShift);
@@ -21,17 +21,17 @@ TEST(Keyboard, ExtendedKeyReadsAsZeroThenItsScanCodeWithItsShiftFlags) {
 }
 
 TEST(Keyboard, LiveShiftFlagsFromTheHostAreNotOverwrittenByAKeyRead) {
-  headless::Session s;
+  support::Session s;
   s.pc.SetShiftFlags(pc::shift::kRightShift | 0x20);  // right Shift held, Num Lock on
-  s.pc.PushKey(*pc::ParseKey("Shift+a"));
+  s.pc.PushKey(*support::ParseKey("Shift+a"));
   s.pc.SetShiftFlags(0x20);  // Shift let go before the program reads the key
   EXPECT_EQ(rt::ReadKey(), 'A');
   EXPECT_EQ(rt::MemB(0x40, 0x17), 0x20);
 }
 
 TEST(Keyboard, Int16hReportsWithoutRemovingAndTheBufferHoldsFifteen) {
-  headless::Session s;
-  for (int i = 0; i < 16; ++i) s.pc.PushKey(*pc::ParseKey("x"));
+  support::Session s;
+  for (int i = 0; i < 16; ++i) s.pc.PushKey(*support::ParseKey("x"));
   EXPECT_EQ(s.pc.Keyboard().Size(), 15u);
   rt::Regs r;
   r.ax = 0x0100;
@@ -42,7 +42,7 @@ TEST(Keyboard, Int16hReportsWithoutRemovingAndTheBufferHoldsFifteen) {
 }
 
 TEST(Keyboard, ReadingWaitsForTheKeyInVirtualTime) {
-  headless::Session s;
+  support::Session s;
   s.host.Key(4000, "Enter");
   uint8_t c = 0;
   s.Run([&] { c = rt::ReadKey(); });
@@ -51,7 +51,7 @@ TEST(Keyboard, ReadingWaitsForTheKeyInVirtualTime) {
 }
 
 TEST(Keyboard, PollingForAKeyIdlesUntilItArrives) {
-  headless::Session s;
+  support::Session s;
   s.host.Key(90'000, "Esc");
   int polls = 0;
   s.Run([&] {
@@ -62,15 +62,15 @@ TEST(Keyboard, PollingForAKeyIdlesUntilItArrives) {
 }
 
 TEST(Keyboard, CtrlBreakEntryReadsAsCharacter3) {
-  headless::Session s;
+  support::Session s;
   rt::SetCheckBreak(false);
   s.pc.PushKey({0x0000, pc::shift::kCtrl});
   EXPECT_EQ(rt::ReadKey(), 3);
 }
 
 TEST(Keyboard, DosDirectInputGivesExtendedKeysInTwoReads) {
-  headless::Session s;
-  s.pc.PushKey(*pc::ParseKey("F1"));
+  support::Session s;
+  s.pc.PushKey(*support::ParseKey("F1"));
   auto read = [] {
     rt::Regs r;
     r.ax = 0x0600;
@@ -93,12 +93,12 @@ TEST(BiosKeys, NamedKeysGiveTheBiosCodes) {
                {"Alt+1", 0x7800},    {"Ctrl+6", 0x071E},    {"Space", 0x3920}, {"Backspace", 0x0E08},
                {"Ctrl+PgUp", 0x8400}};
   for (const auto& c : cases) {
-    const auto key = pc::ParseKey(c.name);
+    const auto key = support::ParseKey(c.name);
     ASSERT_TRUE(key) << c.name;
     EXPECT_EQ(key->code, c.code) << c.name;
   }
   for (const char* dropped : {"F11", "Ctrl+Up", "Alt+Enter", "Ctrl+Tab", "Alt+Left"})
-    EXPECT_FALSE(pc::ParseKey(dropped)) << dropped;
+    EXPECT_FALSE(support::ParseKey(dropped)) << dropped;
 }
 
 }  // namespace

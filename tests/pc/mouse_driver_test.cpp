@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 
 namespace {
@@ -18,7 +18,7 @@ rt::Regs Mouse(uint16_t function, uint16_t bx = 0) {
 TEST(MouseDriver, ResetReportsTheButtonsAndCentresAHiddenPointer) {
   pc::MachineConfig c;
   c.mouse = pc::MouseKind::ThreeButtons;
-  headless::Session s(c);
+  support::Session s(c);
   const rt::Regs r = Mouse(0);
   EXPECT_EQ(r.ax, 0xFFFF);
   EXPECT_EQ(r.bx, 3);
@@ -29,7 +29,7 @@ TEST(MouseDriver, ResetReportsTheButtonsAndCentresAHiddenPointer) {
 }
 
 TEST(MouseDriver, PressAndReleaseCountsAreClearedWhenRead) {
-  headless::Session s;
+  support::Session s;
   Mouse(0);
   s.pc.MouseMoveTo(80, 40);
   s.pc.MouseButtons(1);
@@ -48,7 +48,7 @@ TEST(MouseDriver, PressAndReleaseCountsAreClearedWhenRead) {
 // A program polling the status sees every change a host hands over at once, in order and each
 // where it happened; one that is not polling gets them as they come.
 TEST(MouseDriver, APollingProgramSeesEachButtonChangeHandedOverAtOnce) {
-  headless::Session s;
+  support::Session s;
   Mouse(0);
   s.host.MouseMove(100, 10, 5);
   s.host.MouseButtons(100, 1);
@@ -76,7 +76,7 @@ TEST(MouseDriver, APollingProgramSeesEachButtonChangeHandedOverAtOnce) {
 }
 
 TEST(MouseDriver, PositionsAreWholeCellsOnTheScreen) {
-  headless::Session s;
+  support::Session s;
   Mouse(0);
   s.pc.MouseMoveTo(1000, -5);
   const rt::Regs r = Mouse(3);
@@ -85,7 +85,7 @@ TEST(MouseDriver, PositionsAreWholeCellsOnTheScreen) {
 }
 
 TEST(MouseDriver, ThePointerInvertsItsCellAndPutsItBackWhenHiddenOrMoved) {
-  headless::Session s;
+  support::Session s;
   uint8_t* cells = rt::MemPtr(0xB800, 0);
   cells[(2 * 80 + 3) * 2] = 'A';
   cells[(2 * 80 + 3) * 2 + 1] = 0x1E;
@@ -102,7 +102,7 @@ TEST(MouseDriver, ThePointerInvertsItsCellAndPutsItBackWhenHiddenOrMoved) {
 }
 
 TEST(MouseDriver, TheHideCounterNeedsAShowForEveryHide) {
-  headless::Session s;
+  support::Session s;
   Mouse(0);
   Mouse(1);
   Mouse(1);  // never past 0
@@ -116,7 +116,7 @@ TEST(MouseDriver, TheHideCounterNeedsAShowForEveryHide) {
 }
 
 TEST(MouseDriver, TheMiddleButtonIsIgnoredOnATwoButtonMouse) {
-  headless::Session s;
+  support::Session s;
   Mouse(0);
   s.pc.MouseButtons(4);
   EXPECT_EQ(Mouse(3).bx, 0);
@@ -126,12 +126,12 @@ TEST(MouseDriver, MachinesWithoutADriverHaveAnEmptyOrIretVector) {
   pc::MachineConfig none;
   none.mouse = pc::MouseKind::None;
   {
-    headless::Session s(none);
+    support::Session s(none);
     EXPECT_EQ(rt::MemL(0, 0xCC), 0u);
   }
   pc::MachineConfig iret;
   iret.mouse = pc::MouseKind::IretVector;
-  headless::Session s(iret);
+  support::Session s(iret);
   EXPECT_EQ(rt::MemB(rt::MemW(0, 0xCE), rt::MemW(0, 0xCC)), 0xCF);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "pc/clock_backoff.h"
 #include "pc/pc.h"
 #include "rt/runtime.h"
@@ -17,7 +17,7 @@ pc::MachineConfig At(uint32_t timeOfDayMs) {
 }
 
 TEST(Timer, TicksRunAt18Point2065HzFromMidnight) {
-  headless::Session s(At(0));
+  support::Session s(At(0));
   EXPECT_EQ(rt::MemL(0x40, 0x6C), 0u);
   rt::Delay(1000);
   EXPECT_EQ(rt::MemL(0x40, 0x6C), 18u);
@@ -26,7 +26,7 @@ TEST(Timer, TicksRunAt18Point2065HzFromMidnight) {
 }
 
 TEST(Timer, TheTickCountWrapsAtTheDaysEndAndSetsTheMidnightFlag) {
-  headless::Session s(At(24u * 3600 * 1000 - 1000));
+  support::Session s(At(24u * 3600 * 1000 - 1000));
   const uint32_t before = rt::MemL(0x40, 0x6C);
   EXPECT_GT(before, 1573000u);
   EXPECT_EQ(rt::MemB(0x40, 0x70), 0);
@@ -38,7 +38,7 @@ TEST(Timer, TheTickCountWrapsAtTheDaysEndAndSetsTheMidnightFlag) {
 // DOS works the time out from the tick count: 860486 ticks after midnight read as 13:07:42.61
 // (the tick count at 13:07:42.560), and the time stands still within a tick.
 TEST(Timer, DosClockGivesTheTimeOfDayOfTheTickCount) {
-  headless::Session s(At(((13 * 60 + 7) * 60 + 42) * 1000 + 560));
+  support::Session s(At(((13 * 60 + 7) * 60 + 42) * 1000 + 560));
   ASSERT_EQ(rt::MemL(0x40, 0x6C), 860486u);
   const auto read = [] {
     rt::Regs r;
@@ -58,7 +58,7 @@ TEST(Timer, DosClockGivesTheTimeOfDayOfTheTickCount) {
 }
 
 TEST(Timer, DelaysFollowAnAbsoluteTimeline) {
-  headless::Session s;
+  support::Session s;
   s.host.SetSettleTime(60'000);
   s.Run([] {
     for (int i = 0; i < 1000; ++i) rt::Delay(12);
@@ -67,7 +67,7 @@ TEST(Timer, DelaysFollowAnAbsoluteTimeline) {
 }
 
 TEST(Timer, ALoopOnTheTickCountAloneIsWokenAtEachTick) {
-  headless::Session s(At(0));
+  support::Session s(At(0));
   s.host.SetSettleTime(60'000);
   s.host.Key(30'000, "x");  // keeps the script alive; the loop ignores keys
   s.Run([] {
@@ -81,7 +81,7 @@ TEST(Timer, ALoopOnTheTickCountAloneIsWokenAtEachTick) {
 // A quiet loop that waits for a key and reads the tick count is woken less and less often, up to
 // about a second, and always reads the clock's true count; a key brings back a wake at every tick.
 TEST(Timer, AQuietKeyLoopOnTheTickCountIsWokenLessOftenButReadsTheTrueCount) {
-  headless::Session s(At(0));
+  support::Session s(At(0));
   s.host.SetSettleTime(60'000);
   s.host.Key(20'000, "x");
   std::vector<uint32_t> seen;  // each new count the loop reads
@@ -110,7 +110,7 @@ TEST(Timer, AQuietKeyLoopOnTheTickCountIsWokenLessOftenButReadsTheTrueCount) {
 }
 
 TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
-  headless::Session s;
+  support::Session s;
   rt::Sound(440);
   rt::Delay(100);
   rt::NoSound();
@@ -124,7 +124,7 @@ TEST(Speaker, TheToneIsWhatTheTimerDivisorGives) {
 namespace {
 
 TEST(Timer, ADelayAfterWaitingForAKeyStartsItsOwnTimeline) {
-  headless::Session s;
+  support::Session s;
   s.host.Key(30, "x");
   s.Run([] {
     rt::Delay(10);
@@ -143,7 +143,7 @@ namespace {
 class LateHost : public pc::Host {
  public:
   int64_t Now() override { return now_; }
-  void Wait(pc::Pc& /*pc*/, int64_t deadline) override { now_ = std::max(now_, deadline) + 700; }
+  void Wait(pc::MachinePort& /*pc*/, int64_t deadline) override { now_ = std::max(now_, deadline) + 700; }
   void Present(const pc::Frame& /*frame*/) override {}
   void Speaker(int64_t at, double hertz) override {
     speaker.push_back({at, hertz});
@@ -161,7 +161,7 @@ class LateHost : public pc::Host {
 class PresentsHost : public pc::Host {
  public:
   int64_t Now() override { return now_; }
-  void Wait(pc::Pc& /*pc*/, int64_t deadline) override {
+  void Wait(pc::MachinePort& /*pc*/, int64_t deadline) override {
     now_ = deadline == pc::kForever ? now_ + 1'000'000 : std::max(now_, deadline);
   }
   void Present(const pc::Frame& frame) override { presented.push_back(frame); }

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 
 namespace {
 
 TEST(VideoBios, DacBlocksOfTheFirst64RegistersLeaveTheRestAlone) {
-  headless::Session s;
+  support::Session s;
   const auto before = s.pc.Video().Dac();
   EXPECT_EQ(before[6 * 3 + 0], 0x2A);
   EXPECT_EQ(before[6 * 3 + 1], 0x2A);
@@ -35,7 +35,7 @@ TEST(VideoBios, DacBlocksOfTheFirst64RegistersLeaveTheRestAlone) {
 TEST(VideoBios, AdaptersWithoutADacIgnoreTheBlockCalls) {
   pc::MachineConfig c;
   c.adapter = pc::Adapter::EgaColour;
-  headless::Session s(c);
+  support::Session s(c);
   const auto before = s.pc.Video().Dac();
   std::fill_n(rt::MemPtr(0x5000, 0), 192, 0);
   rt::Regs r;
@@ -61,7 +61,7 @@ TEST(VideoBios, EachAdapterReportsItsEquipmentBitsAndItsCharacterHeight) {
   for (const auto& c : cases) {
     pc::MachineConfig config;
     config.adapter = c.adapter;
-    headless::Session s(config);
+    support::Session s(config);
     rt::Regs e;
     rt::Intr(0x11, e);
     EXPECT_EQ(e.ax & 0x30, c.videoBits) << static_cast<int>(c.adapter);
@@ -77,7 +77,7 @@ TEST(VideoBios, EachAdapterReportsItsEquipmentBitsAndItsCharacterHeight) {
 }
 
 TEST(VideoBios, CursorShapeAndPositionComeBackAsSet) {
-  headless::Session s;
+  support::Session s;
   rt::Regs r;
   r.ax = 0x0300;
   rt::Intr(0x10, r);
@@ -103,7 +103,7 @@ TEST(VideoBios, CursorShapeAndPositionComeBackAsSet) {
 TEST(VideoBios, AGraphicsModeAtStartBecomesColourText) {
   pc::MachineConfig c;
   c.startMode = 0x12;
-  headless::Session s(c);
+  support::Session s(c);
   EXPECT_EQ(s.pc.Video().Mode(), 0x12);
   s.pc.GetConsole().Start();
   EXPECT_EQ(s.pc.Video().Mode(), 3);
@@ -112,7 +112,7 @@ TEST(VideoBios, AGraphicsModeAtStartBecomesColourText) {
 // Plain DOS answers the presence test by leaving AL alone, which reads as a multitasker; its
 // buffer query then hands back the display's own.
 TEST(VideoBios, WithoutAMultitaskerThePresenceTestLeavesALAndTheBufferAlone) {
-  headless::Session s;
+  support::Session s;
   rt::Regs r;
   r.ax = 0x2B01;
   r.cx = 0x4445;
@@ -131,7 +131,7 @@ TEST(VideoBios, WithoutAMultitaskerThePresenceTestLeavesALAndTheBufferAlone) {
 TEST(VideoBios, AMultitaskerHandsOutItsShadowBufferMappedOntoTheDisplay) {
   pc::MachineConfig c;
   c.multitasker = true;
-  headless::Session s(c);
+  support::Session s(c);
   rt::Regs r;
   r.ax = 0x2B01;
   r.cx = 0x4445;

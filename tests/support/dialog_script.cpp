@@ -5,7 +5,7 @@
 
 namespace testing_support {
 
-int64_t ScriptSteps(headless::HeadlessHost& host, const std::vector<std::string>& steps) {
+int64_t ScriptSteps(support::ScriptedHost& host, const std::vector<std::string>& steps) {
   int64_t at = 1000;
   for (const std::string& step : steps) {
     char verb[16] = {};

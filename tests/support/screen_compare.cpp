@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/common/terminal_colours.h"
+#include "host/text/terminal_colours.h"
 
 namespace term::testing {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "host/common/frame_raster.h"
+#include "host/vga/frame_raster.h"
 #include "screen_shots.h"
 #include "vga_font.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <stdexcept>
 
-#include "host/common/frame_raster.h"
+#include "host/vga/frame_raster.h"
+#include "support/scratch_dir.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
 
@@ -15,17 +15,18 @@ TEST(PngFile, AFramesPictureComesBackTheSameSizeAndDots) {
   pc::Frame frame = term::testing::VgaFrame();
   term::testing::Put(frame, 0, 0, "Numora \xC4\xC4", 0x1E);
   const auto image = host::RasterFrame(frame, screenshot::kVgaFont);
-  const std::string path = ::testing::TempDir() + "numora_png_test.png";
+  const testing_support::ScratchDir dir;
+  const std::string path = dir / "picture.png";
   screenshot::WritePng(image, path);
   const auto back = screenshot::ReadPng(path);
   EXPECT_EQ(back.width, 720);
   EXPECT_EQ(back.height, 400);
   EXPECT_TRUE(back.rgb == image.rgb);
-  std::remove(path.c_str());
 }
 
 TEST(PngFile, FailuresAreReported) {
-  EXPECT_THROW(screenshot::ReadPng(::testing::TempDir() + "no-such-picture.png"), std::runtime_error);
+  const testing_support::ScratchDir dir;
+  EXPECT_THROW(screenshot::ReadPng(dir / "no-such-picture.png"), std::runtime_error);
   EXPECT_THROW(screenshot::WritePng(host::Image(1, 1), "/no-such-directory/x.png"), std::runtime_error);
 }
 

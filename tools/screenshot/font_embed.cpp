@@ -7,15 +7,15 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "host/common/cp437_font.h"
-#include "host/common/psf_font.h"
+#include "host/vga/cp437_font.h"
+#include "host/vga/psf_font.h"
 #include "host/window/gzip_file.h"
 
 namespace {
 
 void WriteSource(const host::Cp437Font& font, const char* fontPath, std::ofstream& out) {
   out << "// Made from " << fontPath << " by numora_font_embed when the program was built.\n"
-      << "#include \"host/common/built_in_font.h\"\n\nnamespace host {\n\nconst Cp437Font kBuiltInFont = "
+      << "#include \"host/vga/built_in_font.h\"\n\nnamespace host {\n\nconst Cp437Font kBuiltInFont = "
          "{{\n";
   char hex[8];
   for (size_t code = 0; code < font.size(); ++code) {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's icon: the logo's first letter on its green panel, cut from the title screen as a
 // VGA shows it, and sized by averaging, so that it is the program's own picture at every size.
-#include "host/common/image.h"
+#include "host/vga/image.h"
 
 namespace screenshot {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/common/frame_raster.h"
+#include "host/vga/frame_raster.h"
 #include "icon.h"
 #include "png_file.h"
 #include "screen_shots.h"

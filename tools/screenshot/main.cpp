@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "host/common/frame_raster.h"
+#include "host/vga/frame_raster.h"
 #include "png_file.h"
 #include "screen_shots.h"
 #include "vga_font.h"

@@ -2,7 +2,7 @@
 // Pictures as PNG files (8-bit RGB).
 #include <string>
 
-#include "host/common/image.h"
+#include "host/vga/image.h"
 
 namespace screenshot {
 

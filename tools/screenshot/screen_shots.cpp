@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/main_sequence.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 namespace screenshot {
 namespace {
@@ -29,8 +29,8 @@ std::vector<Shot> TakeShots(uint32_t timeOfDayMs) {
   pc::MachineConfig config;
   config.mouse = pc::MouseKind::None;  // else the pointer sits in the middle of every picture
   config.timeOfDayMs = timeOfDayMs;
-  headless::Session session(config);
-  headless::ScriptWholeRun(session.host, "keys-no-move");
+  support::Session session(config);
+  support::ScriptWholeRun(session.host, "keys-no-move");
   session.Run(RunNumora);
   const auto& frames = session.host.Frames();
 
@@ -39,7 +39,7 @@ std::vector<Shot> TakeShots(uint32_t timeOfDayMs) {
     std::vector<const pc::Frame*> run;
     const pc::Frame* chosen = nullptr;
     for (const auto& recorded : frames) {
-      if (headless::ScreensOn(recorded.frame) != screens) {
+      if (support::ScreensOn(recorded.frame) != screens) {
         if (!run.empty()) break;
         continue;
       }

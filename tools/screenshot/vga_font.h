@@ -1,6 +1,6 @@
 #pragma once
 // The character generator of the display in the pictures: the window's own, built in.
-#include "host/common/built_in_font.h"
+#include "host/vga/built_in_font.h"
 
 namespace screenshot {
 

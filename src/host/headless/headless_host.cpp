@@ -1,10 +1,5 @@
 #include "host/headless/headless_host.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "pc/bios_keys.h"
-
 namespace headless {
 
 void HeadlessHost::Add(int64_t atMs, std::function<void(pc::Pc&)> apply) {
@@ -17,19 +12,6 @@ void HeadlessHost::Key(int64_t atMs, pc::BiosKey key) {
   Add(atMs, [key](pc::Pc& pc) { pc.PushKey(key); });
 }
 
-void HeadlessHost::Key(int64_t atMs, std::string_view name) {
-  const auto key = pc::ParseKey(name);
-  if (!key) throw std::invalid_argument("no BIOS code for key " + std::string(name));
-  Key(atMs, *key);
-}
-
-void HeadlessHost::Type(int64_t atMs, std::string_view text, int64_t gapMs) {
-  for (const char c : text) {
-    Key(atMs, std::string_view(&c, 1));
-    atMs += gapMs;
-  }
-}
-
 void HeadlessHost::MouseMove(int64_t atMs, int column, int row) {
   Add(atMs, [column, row](pc::Pc& pc) { pc.MouseMoveTo((column - 1) * 8, (row - 1) * 8); });
 }
@@ -40,7 +22,7 @@ void HeadlessHost::MouseButtons(int64_t atMs, uint8_t mask) {
 
 void HeadlessHost::Click(int64_t atMs, int column, int row, int holdMs) {
   MouseMove(atMs, column, row);
-  MouseButtons(atMs, 1);
+  MouseButtons(atMs, pc::mouse_button::kLeft);
   MouseButtons(atMs + holdMs, 0);
 }
 
@@ -54,7 +36,9 @@ void HeadlessHost::DeliverDue(pc::Pc& pc) {
   }
 }
 
-void HeadlessHost::Wait(pc::Pc& pc, int64_t deadline) {
+void HeadlessHost::Wait(pc::MachinePort& port, int64_t deadline) {
+  // The test host scripts the whole machine, whose insides its tests look into.
+  auto& pc = dynamic_cast<pc::Pc&>(port);
   if (script_.empty() && (deadline == pc::kForever || now_ >= lastEventAt_ + settle_)) throw Stalled{now_};
   int64_t next = deadline;
   if (!script_.empty()) next = std::min(next, script_.begin()->first);

@@ -33,10 +33,8 @@ class HeadlessHost : public pc::Host {
  public:
   // Script, in virtual milliseconds from power-on. Events at the same time keep their order.
   void Key(int64_t atMs, pc::BiosKey key);
-  void Key(int64_t atMs, std::string_view name);  // "Enter", "Ctrl+F5", "a" ...
-  void Type(int64_t atMs, std::string_view text, int64_t gapMs = 10);
   void MouseMove(int64_t atMs, int column, int row);  // to a text cell, 1-based
-  void MouseButtons(int64_t atMs, uint8_t mask);      // bit 0 left, 1 right, 2 middle
+  void MouseButtons(int64_t atMs, uint8_t mask);      // pc::mouse_button bits
   void Click(int64_t atMs, int column, int row, int holdMs = 30);
   void Call(int64_t atMs, std::function<void(pc::Pc&)> action);
 
@@ -45,7 +43,7 @@ class HeadlessHost : public pc::Host {
   void SetSettleTime(int64_t ms) { settle_ = ms * 1000; }
 
   int64_t Now() override { return now_; }
-  void Wait(pc::Pc& pc, int64_t deadline) override;
+  void Wait(pc::MachinePort& port, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
   void Speaker(int64_t at, double hertz) override;
   void StandardOutput(std::string_view text) override { stdout_.append(text); }

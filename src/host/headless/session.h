@@ -14,18 +14,34 @@ struct RunResult {
   bool stalled = false;  // the script ran out first
 };
 
-class Session {
+// `Host` is the headless host or one that scripts more (the tests' key names).
+template <class Host = HeadlessHost>
+class BasicSession {
  public:
-  explicit Session(const pc::MachineConfig& config = {});
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  explicit BasicSession(const pc::MachineConfig& config = {}) : pc(config, host) { pc::SetMachine(&pc); }
+  ~BasicSession() { pc::SetMachine(nullptr); }
+  BasicSession(const BasicSession&) = delete;
+  BasicSession& operator=(const BasicSession&) = delete;
 
-  HeadlessHost host;
+  Host host;
   pc::Pc pc;
 
   // Runs `program` until it ends or the script runs out.
-  RunResult Run(const std::function<void()>& program);
+  RunResult Run(const std::function<void()>& program) {
+    RunResult result;
+    try {
+      program();
+    } catch (const pc::ProgramEnd& end) {
+      result.ended = true;
+      result.exitCode = end.code;
+    } catch (const Stalled&) {
+      result.stalled = true;
+    }
+    pc.Present();
+    return result;
+  }
 };
+
+using Session = BasicSession<>;
 
 }  // namespace headless

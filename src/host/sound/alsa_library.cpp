@@ -21,7 +21,8 @@ const AlsaLibrary* Resolve() {
   static AlsaLibrary alsa;
   void* library = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return nullptr;
-  const bool found = Find(library, "snd_pcm_open", alsa.open) && Find(library, "snd_pcm_set_params", alsa.setParams) &&
+  const bool found = Find(library, "snd_pcm_open", alsa.open) && Find(library, "snd_pcm_nonblock", alsa.nonblock) &&
+                     Find(library, "snd_pcm_set_params", alsa.setParams) &&
                      Find(library, "snd_pcm_writei", alsa.writei) && Find(library, "snd_pcm_delay", alsa.delay) &&
                      Find(library, "snd_pcm_state", alsa.state) && Find(library, "snd_pcm_start", alsa.start) &&
                      Find(library, "snd_pcm_recover", alsa.recover) && Find(library, "snd_pcm_close", alsa.close) &&

@@ -7,6 +7,7 @@ namespace sound {
 
 struct AlsaLibrary {
   decltype(&::snd_pcm_open) open;
+  decltype(&::snd_pcm_nonblock) nonblock;
   decltype(&::snd_pcm_set_params) setParams;
   decltype(&::snd_pcm_writei) writei;
   decltype(&::snd_pcm_delay) delay;

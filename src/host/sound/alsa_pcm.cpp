@@ -1,6 +1,6 @@
 #include "host/sound/alsa_pcm.h"
 
-#include "host/common/quiet_stderr.h"
+#include "host/sound/quiet_stderr.h"
 #include "host/sound/tone_synth.h"
 
 namespace sound {
@@ -15,9 +15,10 @@ std::unique_ptr<AlsaPcm> AlsaPcm::Open() {
   if (alsa == nullptr) return nullptr;
   const host::QuietStderr quiet;  // the plugins behind "default" (a sound server's) say what they miss
   snd_pcm_t* pcm = nullptr;
-  if (alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) != 0) return nullptr;
-  if (alsa->setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, ToneSynth::kSampleRate, 1,
-                      kBufferUs) != 0) {
+  // Not waiting for a device another program holds; the writes then wait for room as usual.
+  if (alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) return nullptr;
+  if (alsa->nonblock(pcm, 0) != 0 || alsa->setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                                                     ToneSynth::kSampleRate, 1, kBufferUs) != 0) {
     alsa->close(pcm);
     return nullptr;
   }

@@ -1,6 +1,6 @@
 #include "host/sound/sdl_speaker.h"
 
-#include "host/common/quiet_stderr.h"
+#include "host/sound/quiet_stderr.h"
 
 #include <SDL.h>
 

@@ -4,6 +4,7 @@
 
 #include "host/sound/alsa_speaker.h"
 #include "host/sound/deferred_speaker.h"
+#include "host/sound/quiet_stderr.h"
 #include "host/sound/sdl_speaker.h"
 #include "host/sound/wav_file.h"
 
@@ -27,6 +28,8 @@ std::unique_ptr<DeviceSpeaker> OpenAnyDevice(int64_t nowUs) {
   return SdlSpeaker::Open(nowUs);
 }
 
+std::unique_ptr<DeviceSpeaker> OpenSdlDevice(int64_t nowUs) { return SdlSpeaker::Open(nowUs); }
+
 }  // namespace
 
 bool Speakers::OpenWav(const std::string& path, std::string& error) {
@@ -43,12 +46,7 @@ void Speakers::OpenDevice(int64_t nowUs, AudioDevice device) {
   switch (device) {
     case AudioDevice::kNone: return;
     case AudioDevice::kAny: device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenAnyDevice); return;
-    case AudioDevice::kSdlOnThisThread: {
-      std::unique_ptr<SdlSpeaker> sdl = SdlSpeaker::Open(nowUs);
-      if (sdl) sdl->Start();
-      device_ = std::move(sdl);
-      return;
-    }
+    case AudioDevice::kSdl: device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenSdlDevice); return;
   }
 }
 
@@ -60,7 +58,15 @@ std::vector<SpeakerOutput*> Speakers::Outputs() {
 }
 
 void Speakers::Finish(int64_t nowUs) {
-  device_.reset();
+  if (device_) {
+    deviceLeftBehind_ = !device_->Close();
+    if (device_->GaveUp())
+      notice_ = "the sound device did not open within " + std::to_string(DeferredSpeaker::kOpenBudgetUs / 1'000'000) +
+                " s: the run went on without sound";
+    device_.reset();
+    // Its thread may be held in a library that quieted stderr for what it says while probing.
+    if (deviceLeftBehind_) host::QuietStderr::EndAll();
+  }
   if (wav_) wav_->Finish(nowUs);
 }
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "host/sound/deferred_speaker.h"
 #include "host/sound/speaker_output.h"
 #include "host/sound/wav_writer.h"
 
 namespace sound {
 
-// Which audio device a run opens.
+// Which audio device a run opens, on a thread of its own while the run goes on.
 enum class AudioDevice {
-  kNone,            // muted
-  kAny,             // ALSA's, or else SDL's, opened on a thread of its own while the run goes on
-  kSdlOnThisThread  // SDL's alone, at once: where SDL is in use already (the window), whose thread
-                    // alone may call it, and where ALSA would save nothing
+  kNone,  // muted
+  kAny,   // ALSA's, or else SDL's
+  kSdl    // SDL's alone: where SDL is in use already (the window), and ALSA would save nothing
 };
 
 class Speakers {
@@ -26,15 +26,23 @@ class Speakers {
   // The audio device; without one the sound goes nowhere.
   void OpenDevice(int64_t nowUs, AudioDevice device);
   std::vector<SpeakerOutput*> Outputs();
-  // Closes the device and completes the file at the host time `nowUs`.
+  // Closes the device and completes the file at the host time `nowUs`, without waiting long for
+  // either: a device that does not close at once is left to its thread.
   void Finish(int64_t nowUs);
   // What the run did not do as asked: the recording that stopped early, and why; empty when none.
   std::string Failure() const;
+  // What the user is to know of the sound otherwise (a device that never opened); empty when none.
+  std::string Notice() const { return notice_; }
+  // Whether the device's thread was still opening or closing it at the end: SDL is then not to be
+  // shut down under it.
+  bool DeviceLeftBehind() const { return deviceLeftBehind_; }
 
  private:
   std::string wavPath_;
   std::unique_ptr<WavWriter> wav_;
-  std::unique_ptr<SpeakerOutput> device_;
+  std::unique_ptr<DeferredSpeaker> device_;
+  std::string notice_;
+  bool deviceLeftBehind_ = false;
 };
 
 }  // namespace sound

@@ -1,11 +1,14 @@
 #include "host/sound/wav_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 
@@ -45,10 +48,11 @@ class PipeSignalHeld {
 }  // namespace
 
 std::unique_ptr<WavFile> WavFile::Open(const std::string& path, std::string& error) {
-  // Non-blocking, so that a FIFO nobody reads is refused instead of waited on for good.
+  // Non-blocking, so that a FIFO nobody reads is refused instead of waited on for good; a stream
+  // stays so, a regular file blocks as files do.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
   struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+  if (fd < 0 || ::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, 0) != 0)) {
     error = std::strerror(errno);
     if (fd >= 0) ::close(fd);
     return nullptr;
@@ -59,7 +63,15 @@ std::unique_ptr<WavFile> WavFile::Open(const std::string& path, std::string& err
 WavFile::~WavFile() { ::close(fd_); }
 
 size_t WavFile::Append(const uint8_t* data, size_t size, std::string& error) {
-  const PipeSignalHeld held;
+  const PipeSignalHeld pipeSignal;
+  if (!seekable_) {
+    held_.append(reinterpret_cast<const char*>(data), size);
+    const bool delivered = Deliver(error);
+    if (delivered && held_.size() <= kMostBehindBytes) return size;
+    if (delivered) error = "its reader fell more than 2 s of sound behind";
+    // Of these bytes, those that went out.
+    return size - std::min(size, held_.size());
+  }
   size_t done = 0;
   while (done < size) {
     const ssize_t n = ::write(fd_, data + done, size - done);
@@ -71,6 +83,40 @@ size_t WavFile::Append(const uint8_t* data, size_t size, std::string& error) {
     done += static_cast<size_t>(n);
   }
   return done;
+}
+
+bool WavFile::Deliver(std::string& error) {
+  size_t done = 0;
+  while (done < held_.size()) {
+    const ssize_t n = ::write(fd_, held_.data() + done, held_.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) break;
+    error = n < 0 ? std::strerror(errno) : "nothing could be written";
+    held_.erase(0, done);
+    return false;
+  }
+  held_.erase(0, done);
+  return true;
+}
+
+bool WavFile::Complete(std::string& error) {
+  const PipeSignalHeld pipeSignal;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCompleteMs);
+  while (!held_.empty()) {
+    if (!Deliver(error)) return false;
+    if (held_.empty()) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd p{fd_, POLLOUT, 0};
+    if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) == 0) {
+      error = "its reader did not take the end of the recording";
+      return false;
+    }
+  }
+  return true;
 }
 
 bool WavFile::Rewrite(const uint8_t* data, size_t size, std::string& error) {

@@ -16,6 +16,11 @@ class WavSink {
   virtual size_t Append(const uint8_t* data, size_t size, std::string& error) = 0;
   // Writes `size` bytes at the start; false with `error` set when that fails.
   virtual bool Rewrite(const uint8_t* data, size_t size, std::string& error) = 0;
+  // Delivers what is still held back, before the sink is let go; false with `error` set when not all.
+  virtual bool Complete(std::string& error) {
+    (void)error;
+    return true;
+  }
 };
 
 }  // namespace sound

@@ -99,6 +99,7 @@ void WavWriter::Tone(int64_t atUs, double hertz) {
 void WavWriter::Finish(int64_t atUs) {
   synth_.SetTone(0.0);
   RenderUntil(atUs);
+  if (std::string error; !stopped_ && !sink_->Complete(error)) Stop(error);
   stopped_ = true;
   sink_.reset();
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 #include "pc/keyboard_layout.h"
 
 namespace term {

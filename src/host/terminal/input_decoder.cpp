@@ -1,6 +1,6 @@
 #include "host/terminal/input_decoder.h"
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 #include "host/terminal/escape_sequences.h"
 #include "pc/keyboard_layout.h"
 

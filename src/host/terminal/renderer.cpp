@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/common/cp437.h"
+#include "host/text/cp437.h"
 
 namespace term {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/common/sgr.h"
-#include "host/common/shown_cells.h"
-#include "host/common/terminal_colours.h"
+#include "host/text/sgr.h"
+#include "host/text/shown_cells.h"
+#include "host/text/terminal_colours.h"
 #include "host/terminal/cursor_moves.h"
 #include "host/terminal/screen_placement.h"
 #include "pc/frame.h"

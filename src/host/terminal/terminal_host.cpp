@@ -9,11 +9,11 @@
 #include <csignal>
 #include <utility>
 
-#include "host/common/host_end.h"
-#include "host/common/signals.h"
-#include "host/common/terminal_output.h"
+#include "host/run/host_end.h"
+#include "host/run/signals.h"
 #include "host/terminal/screen_placement.h"
-#include "pc/pc.h"
+#include "host/text/terminal_output.h"
+#include "pc/machine_port.h"
 
 namespace term {
 
@@ -87,19 +87,25 @@ void TerminalHost::TryResume() {
   Repaint();
 }
 
-void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {
+void TerminalHost::Deliver(pc::MachinePort& pc, const std::vector<InputEvent>& events) {
+  const ScreenPlacement placement = PlaceScreen(size_, pc.TextColumns(), pc.TextRows());
+  // While the size notice shows, nobody sees the screen: input is not for it. A button held
+  // when the terminal shrank is let go.
+  if (!placement.fits) {
+    if (!events.empty() && buttons_ != 0) pc.MouseButtons(buttons_ = 0);
+    return;
+  }
   for (const InputEvent& event : events) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
       pc.PushKey(key->key);
       continue;
     }
     const auto& mouse = std::get<MouseEvent>(event);
-    const ScreenPlacement placement = PlaceScreen(size_, pc.Video().Columns(), pc.Video().Rows());
     const DriverPosition at = ToDriverPosition(placement, mouse.column, mouse.row);
     pc.MouseMoveTo(at.x, at.y);
-    const uint8_t bit = mouse.button == MouseButton::kLeft     ? 1
-                        : mouse.button == MouseButton::kRight  ? 2
-                        : mouse.button == MouseButton::kMiddle ? 4
+    const uint8_t bit = mouse.button == MouseButton::kLeft     ? pc::mouse_button::kLeft
+                        : mouse.button == MouseButton::kRight  ? pc::mouse_button::kRight
+                        : mouse.button == MouseButton::kMiddle ? pc::mouse_button::kMiddle
                                                                : 0;
     if (mouse.action == MouseAction::kPress) buttons_ |= bit;
     if (mouse.action == MouseAction::kRelease) buttons_ = static_cast<uint8_t>(buttons_ & ~bit);
@@ -107,7 +113,7 @@ void TerminalHost::Deliver(pc::Pc& pc, const std::vector<InputEvent>& events) {
   }
 }
 
-void TerminalHost::ReadInput(pc::Pc& pc) {
+void TerminalHost::ReadInput(pc::MachinePort& pc) {
   char buffer[1024];
   const ssize_t n = ::read(in_, buffer, sizeof buffer);
   if (n == 0) throw host::HostEnd{0, 1};
@@ -118,7 +124,7 @@ void TerminalHost::ReadInput(pc::Pc& pc) {
   Deliver(pc, decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), NowMs()));
 }
 
-void TerminalHost::Wait(pc::Pc& pc, int64_t deadline) {
+void TerminalHost::Wait(pc::MachinePort& pc, int64_t deadline) {
   for (;;) {
     const int64_t now = Now();
     int64_t until = deadline;

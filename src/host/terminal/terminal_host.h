@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/common/real_host.h"
-#include "host/common/terminal_colours.h"
+#include "host/run/real_host.h"
+#include "host/text/terminal_colours.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/renderer.h"
 #include "host/terminal/terminal_mode.h"
@@ -18,15 +18,15 @@ class TerminalHost : public host::RealHost {
  public:
   TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse);
 
-  void Wait(pc::Pc& pc, int64_t deadline) override;
+  void Wait(pc::MachinePort& pc, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
   const std::optional<pc::Frame>& LastFrame() const { return lastFrame_; }
 
  private:
   void HandleSignal(int signal);
   void TryResume();
-  void ReadInput(pc::Pc& pc);
-  void Deliver(pc::Pc& pc, const std::vector<InputEvent>& events);
+  void ReadInput(pc::MachinePort& pc);
+  void Deliver(pc::MachinePort& pc, const std::vector<InputEvent>& events);
   void Repaint();
   void WriteOut(const std::string& bytes);
   TerminalSize QuerySize() const;

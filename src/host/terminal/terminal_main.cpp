@@ -4,17 +4,19 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
-#include "host/common/complain.h"
-#include "host/common/environment.h"
-#include "host/common/held_stderr.h"
-#include "host/common/real_run.h"
-#include "host/common/signals.h"
-#include "host/common/terminal_colours.h"
+#include "host/run/complain.h"
+#include "host/run/environment.h"
+#include "host/run/held_stderr.h"
+#include "host/run/real_run.h"
+#include "host/run/signals.h"
+#include "host/terminal/terminal_charset.h"
 #include "host/terminal/terminal_host.h"
 #include "host/terminal/terminal_mode.h"
 #include "host/terminal/terminal_type.h"
+#include "host/text/terminal_colours.h"
 
 namespace term {
 namespace {
@@ -24,9 +26,11 @@ constexpr int kHostSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 }  // namespace
 
-int TerminalMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
+int TerminalMain(const host::Options& options, const pc::MachineConfig& machineConfig, pc::Program program) {
   if (!::isatty(0) || !::isatty(1)) return host::Complain("standard input and output must be a terminal");
   if (const std::string why = RefusedTerminal(host::Env("TERM")); !why.empty()) return host::Complain(why);
+  const CtypeLocale locale = ChooseCtypeLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  if (const std::string why = RefusedCharset(locale); !why.empty()) return host::Complain(why);
   sound::Speakers speakers;
   if (std::string error; !options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
     return host::Complain("cannot write '" + options.wavPath + "': " + error);

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "host/common/signals.h"
-#include "host/common/terminal_output.h"
+#include "host/run/signals.h"
+#include "host/text/terminal_output.h"
 
 namespace term {
 

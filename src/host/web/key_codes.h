@@ -3,7 +3,7 @@
 // types A on a US keyboard, whatever the layout), as a key position.
 #include <string_view>
 
-#include "host/common/key_position.h"
+#include "host/vga/key_position.h"
 
 namespace web {
 

@@ -1,6 +1,6 @@
 #include "host/web/page_options.h"
 
-#include "host/common/real_machine.h"
+#include "host/machine/real_machine.h"
 
 namespace web {
 namespace {

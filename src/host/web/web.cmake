@@ -14,18 +14,11 @@ add_link_options(-fexceptions)
 set(NUMORA_SONG_SOURCE ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp)
 include(cmake/pc_and_system.cmake)
 
-# Of what the real hosts share, the page takes the machine, the runner, the picture, the font,
-# the keyboard and code page 437; no terminal, signals or audio device.
-set(NUMORA_WEB_COMMON_SOURCES)
-foreach(unit real_machine run_program final_screen terminal_colours cell_look cp437 frame_raster blink_timing
-        vga_picture screen_geometry desktop_keyboard)
-  list(APPEND NUMORA_WEB_COMMON_SOURCES src/host/common/${unit}.cpp)
-endforeach()
-file(GLOB NUMORA_WEB_SOURCES CONFIGURE_DEPENDS src/host/web/*.cpp)
+# The page's host, over what the real hosts share: no terminal, signals or audio device.
+numora_layer(numora_web_host FOLDERS host/web LINKS numora_host_machine numora_host_vga)
 set(NUMORA_SITE ${CMAKE_BINARY_DIR}/site)
-add_executable(numora_web src/web_main.cpp ${NUMORA_WEB_SOURCES} ${NUMORA_WEB_COMMON_SOURCES}
-               ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp)
-target_link_libraries(numora_web PRIVATE numora_system)
+add_executable(numora_web src/web_main.cpp ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp)
+target_link_libraries(numora_web PRIVATE numora_web_host numora_system)
 numora_warnings(numora_web)
 set(NUMORA_PAGE_SCRIPT ${CMAKE_SOURCE_DIR}/src/host/web/site/numora_page.js)
 target_link_options(numora_web PRIVATE

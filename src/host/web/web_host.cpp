@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/common/cp437.h"
-#include "host/common/screen_geometry.h"
+#include "host/text/cp437.h"
+#include "host/vga/screen_geometry.h"
 #include "host/web/key_codes.h"
-#include "pc/pc.h"
+#include "pc/machine_port.h"
 
 namespace web {
 namespace {
@@ -28,9 +28,9 @@ std::string ScreenText(const pc::Frame& frame) {
 WebHost::WebHost(Page& page, const host::Cp437Font& font, bool mouse, bool sound)
     : page_(page), font_(font), mouse_(mouse), sound_(sound) {}
 
-void WebHost::Wait(pc::Pc& pc, int64_t deadline) {
+void WebHost::Wait(pc::MachinePort& pc, int64_t deadline) {
   // The PC draws its own pointer in the text; the desktop's arrow over it would be a second one.
-  const bool desktopPointer = !(mouse_ && pc.Mouse() != nullptr && pc.Mouse()->PointerDrawn());
+  const bool desktopPointer = !(mouse_ && pc.MousePointerDrawn());
   if (desktopPointerShown_ != desktopPointer) page_.ShowDesktopPointer(*(desktopPointerShown_ = desktopPointer));
   for (;;) {
     const int64_t now = Now();
@@ -43,7 +43,7 @@ void WebHost::Wait(pc::Pc& pc, int64_t deadline) {
   }
 }
 
-bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
+bool WebHost::Handle(pc::MachinePort& pc, const PageEvent& event) {
   switch (event.kind) {
     case PageEvent::Kind::kKeyDown:
     case PageEvent::Kind::kKeyUp: HandleKey(pc, event); return true;
@@ -54,7 +54,8 @@ bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
       const host::Placement picture{1, 0, 0, columns * host::kCellWidth, rows * host::kCellHeight};
       const host::DriverPoint at = host::DriverPointAt(picture, columns, rows, event.x, event.y);
       pc.MouseMoveTo(at.x, at.y);
-      const auto buttons = static_cast<uint8_t>(event.buttons & 7);
+      const auto buttons = static_cast<uint8_t>(
+          event.buttons & (pc::mouse_button::kLeft | pc::mouse_button::kRight | pc::mouse_button::kMiddle));
       if (buttons != buttons_) pc.MouseButtons(buttons_ = buttons);
       return true;
     }
@@ -68,7 +69,7 @@ bool WebHost::Handle(pc::Pc& pc, const PageEvent& event) {
   return false;
 }
 
-void WebHost::HandleKey(pc::Pc& pc, const PageEvent& event) {
+void WebHost::HandleKey(pc::MachinePort& pc, const PageEvent& event) {
   const host::KeyPosition key = PositionOfCode(event.code);
   // The browser tells the lock states with every key; a lock key's own event is the toggle.
   if (!host::IsLockKey(key)) keyboard_.SetLocks(event.capsLock, event.numLock, event.scrollLock);

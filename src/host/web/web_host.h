@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/common/cp437_font.h"
-#include "host/common/desktop_keyboard.h"
-#include "host/common/vga_picture.h"
+#include "host/vga/cp437_font.h"
+#include "host/vga/desktop_keyboard.h"
+#include "host/vga/vga_picture.h"
 #include "host/web/page.h"
 #include "pc/host.h"
 
@@ -20,7 +20,7 @@ class WebHost : public pc::Host {
   WebHost(Page& page, const host::Cp437Font& font, bool mouse, bool sound);
 
   int64_t Now() override { return page_.Now(); }
-  void Wait(pc::Pc& pc, int64_t deadline) override;
+  void Wait(pc::MachinePort& pc, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
   void Speaker(int64_t at, double hertz) override;
   void StandardOutput(std::string_view text) override { output_.append(text); }
@@ -29,8 +29,8 @@ class WebHost : public pc::Host {
 
  private:
   // Answers whether the event was input for the PC.
-  bool Handle(pc::Pc& pc, const PageEvent& event);
-  void HandleKey(pc::Pc& pc, const PageEvent& event);
+  bool Handle(pc::MachinePort& pc, const PageEvent& event);
+  void HandleKey(pc::MachinePort& pc, const PageEvent& event);
   void Draw();
 
   Page& page_;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "host/common/psf_font.h"
+#include "host/vga/psf_font.h"
 #include "host/window/gzip_file.h"
 
 namespace window {

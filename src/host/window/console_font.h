@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/common/cp437_font.h"
+#include "host/vga/cp437_font.h"
 
 namespace window {
 

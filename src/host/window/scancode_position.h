@@ -2,7 +2,7 @@
 // SDL's scancodes are the USB HID usage IDs, as the key positions are: a key is the same number.
 #include <SDL_scancode.h>
 
-#include "host/common/key_position.h"
+#include "host/vga/key_position.h"
 
 namespace window {
 

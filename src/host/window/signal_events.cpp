@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "host/common/signals.h"
+#include "host/run/signals.h"
 
 namespace window {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/common/image.h"
-#include "host/common/screen_geometry.h"
+#include "host/vga/image.h"
+#include "host/vga/screen_geometry.h"
 
 namespace window {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "host/common/host_end.h"
+#include "host/run/host_end.h"
 #include "host/window/scancode_position.h"
-#include "pc/pc.h"
+#include "pc/machine_port.h"
 
 namespace window {
 namespace {
@@ -19,9 +19,9 @@ constexpr host::HostEnd kPowerOff{0, 0};
 
 uint8_t ButtonBit(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
+    case SDL_BUTTON_LEFT: return pc::mouse_button::kLeft;
+    case SDL_BUTTON_RIGHT: return pc::mouse_button::kRight;
+    case SDL_BUTTON_MIDDLE: return pc::mouse_button::kMiddle;
     default: return 0;
   }
 }
@@ -41,7 +41,7 @@ WindowHost::WindowHost(WindowDisplay& display, const host::Cp437Font& font, bool
   SDL_StopTextInput();
 }
 
-void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
+void WindowHost::Wait(pc::MachinePort& pc, int64_t deadline) {
   if (!keyboardStarted_) {
     keyboardStarted_ = true;
     SetLocksFromDesktop(keyboard_);
@@ -67,7 +67,7 @@ void WindowHost::Wait(pc::Pc& pc, int64_t deadline) {
   }
 }
 
-bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
+bool WindowHost::Handle(pc::MachinePort& pc, const SDL_Event& event) {
   if (const int signal = signals_.SignalOf(event)) throw host::HostEnd::OfSignal(signal);
   switch (event.type) {
     case SDL_QUIT: throw kPowerOff;
@@ -108,7 +108,7 @@ bool WindowHost::Handle(pc::Pc& pc, const SDL_Event& event) {
   }
 }
 
-bool WindowHost::HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key) {
+bool WindowHost::HandleKey(pc::MachinePort& pc, const SDL_KeyboardEvent& key) {
   const std::optional<pc::BiosKey> bios =
       key.type == SDL_KEYDOWN ? keyboard_.Press(PositionOfScancode(key.keysym.scancode), key.repeat != 0)
                               : keyboard_.Release(PositionOfScancode(key.keysym.scancode));
@@ -117,7 +117,7 @@ bool WindowHost::HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key) {
   return true;
 }
 
-void WindowHost::MoveMouse(pc::Pc& pc, int x, int y) {
+void WindowHost::MoveMouse(pc::MachinePort& pc, int x, int y) {
   if (!picture_.Has()) return;
   display_.ToDrawable(x, y);
   const pc::Frame& frame = picture_.Frame();

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "host/common/cp437_font.h"
-#include "host/common/desktop_keyboard.h"
-#include "host/common/real_host.h"
-#include "host/common/vga_picture.h"
+#include "host/vga/cp437_font.h"
+#include "host/vga/desktop_keyboard.h"
+#include "host/run/real_host.h"
+#include "host/vga/vga_picture.h"
 #include "host/window/signal_events.h"
 #include "host/window/window_display.h"
 #include "pc/host.h"
@@ -20,14 +20,14 @@ class WindowHost : public host::RealHost {
  public:
   WindowHost(WindowDisplay& display, const host::Cp437Font& font, bool mouse);
 
-  void Wait(pc::Pc& pc, int64_t deadline) override;
+  void Wait(pc::MachinePort& pc, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
 
  private:
   // Answers whether the event was input for the PC.
-  bool Handle(pc::Pc& pc, const SDL_Event& event);
-  bool HandleKey(pc::Pc& pc, const SDL_KeyboardEvent& key);
-  void MoveMouse(pc::Pc& pc, int x, int y);
+  bool Handle(pc::MachinePort& pc, const SDL_Event& event);
+  bool HandleKey(pc::MachinePort& pc, const SDL_KeyboardEvent& key);
+  void MoveMouse(pc::MachinePort& pc, int x, int y);
   void Draw();
 
   WindowDisplay& display_;

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "host/common/built_in_font.h"
-#include "host/common/complain.h"
-#include "host/common/environment.h"
-#include "host/common/frame_raster.h"
-#include "host/common/quiet_stderr.h"
-#include "host/common/real_run.h"
-#include "host/common/signals.h"
+#include "host/run/complain.h"
+#include "host/run/environment.h"
+#include "host/run/real_run.h"
+#include "host/run/signals.h"
+#include "host/sound/quiet_stderr.h"
+#include "host/vga/built_in_font.h"
+#include "host/vga/frame_raster.h"
 #include "host/window/console_font.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"
@@ -41,7 +41,7 @@ bool StartVideo(std::string& error) {
 
 }  // namespace
 
-int WindowMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program) {
+int WindowMain(const host::Options& options, const pc::MachineConfig& machineConfig, pc::Program program) {
   std::string error;
   const std::optional<host::Cp437Font> font =
       options.fontPath.empty() ? std::optional(host::kBuiltInFont) : LoadConsoleFont(options.fontPath, error);
@@ -65,13 +65,16 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
   host::RunEnd end;
   {
     WindowHost host(*display, *font, !options.noMouse);
-    end = host::RunOnRealHost(host, speakers,
-                              options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kSdlOnThisThread,
+    end = host::RunOnRealHost(host, speakers, options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kSdl,
                               machineConfig, program);
     after = host::TextAfter(end, host.Output(), ::isatty(1) != 0);
   }
   display.reset();
-  SDL_Quit();
+  // The audio device's thread may still be inside SDL, opening or closing: SDL stays up under it.
+  if (end.soundLeftBehind)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  else
+    SDL_Quit();
   std::fputs(after.c_str(), stdout);
   std::fflush(stdout);
   const int status = host::ReportUnfinished(end);

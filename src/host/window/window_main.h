@@ -1,11 +1,11 @@
 #pragma once
-#include "host/common/options.h"
-#include "host/common/run_program.h"
+#include "host/machine/options.h"
+#include "pc/run_program.h"
 #include "pc/config.h"
 
 namespace window {
 
 // The program in a desktop window: the font, the window host, the run, the exit status.
-int WindowMain(const host::Options& options, const pc::MachineConfig& machineConfig, host::Program program);
+int WindowMain(const host::Options& options, const pc::MachineConfig& machineConfig, pc::Program program);
 
 }  // namespace window

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/common/cp437.h"
-#include "host/common/shown_cells.h"
-#include "host/headless/session.h"
-#include "pc/bios_keys.h"
+#include "host/text/cp437.h"
+#include "host/text/shown_cells.h"
+#include "support/session.h"
+#include "support/bios_keys.h"
 #include "scenario.h"
 
 namespace e2e {
@@ -103,7 +103,7 @@ bool WriteExpectation(std::ostream& out, const ExpectationOptions& options, std:
   pc::MachineConfig config;
   config.adapter = options.mono ? pc::Adapter::Mda : pc::Adapter::VgaColour;
   config.mouse = pc::MouseKind::ThreeButtons;
-  headless::Session s(config);
+  support::Session s(config);
   const std::vector<Step> steps = Scenario(options.scenario);
   size_t next = 0;
 
@@ -119,7 +119,7 @@ bool WriteExpectation(std::ostream& out, const ExpectationOptions& options, std:
       const Action& a = actions.front();
       if (!a.afterQuiet || quiet) {
         if (!a.key.empty()) {
-          pc.PushKey(*pc::ParseKey(a.key));
+          pc.PushKey(*support::ParseKey(a.key));
         } else {
           pc.MouseMoveTo((a.column - 1) * 8, (a.row - 1) * 8);
           pc.MouseButtons(a.press ? 1 : 0);

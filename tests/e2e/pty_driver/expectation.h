@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "host/common/terminal_colours.h"
+#include "host/text/terminal_colours.h"
 
 namespace e2e {
 

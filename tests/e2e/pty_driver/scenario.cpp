@@ -1,16 +1,16 @@
 #include "scenario.h"
 
-#include "host/headless/whole_run.h"
+#include "support/whole_run.h"
 
 namespace e2e {
 
 std::vector<Step> Scenario(const std::string& name) {
-  const std::vector<headless::Step> run = headless::WholeRun(name);
+  const std::vector<support::Step> run = support::WholeRun(name);
   std::vector<Step> steps;
-  for (const headless::Step& s : run) {
-    const headless::ScreenMark& mark = headless::Mark(s.screen);
+  for (const support::Step& s : run) {
+    const support::ScreenMark& mark = support::Mark(s.screen);
     steps.push_back({s.compared ? s.name : "", std::string(mark.text), mark.row, mark.column,
-                     s.gone.empty() ? "" : std::string(headless::Mark(s.gone).text), &s == &run.back(), s.inputs});
+                     s.gone.empty() ? "" : std::string(support::Mark(s.gone).text), &s == &run.back(), s.inputs});
   }
   return steps;
 }

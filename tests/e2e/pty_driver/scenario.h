@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/whole_run.h"
+#include "support/whole_run.h"
 #include "screen_dump.h"
 
 namespace e2e {
 
-using Input = headless::Input;
+using Input = support::Input;
 
 struct Step {
   std::string checkpoint;  // the name its screen is compared under; empty: not compared

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/common/terminal_colours.h"
+#include "host/text/terminal_colours.h"
 
 namespace e2e {
 

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/common/cp437_font.h"
-#include "host/common/frame_raster.h"
-#include "host/common/psf_font.h"
+#include "host/vga/cp437_font.h"
+#include "host/vga/frame_raster.h"
+#include "host/vga/psf_font.h"
 #include "host/window/gzip_file.h"
 #include "png_file.h"
 #include "screen_shots.h"

@@ -2,7 +2,7 @@
 // A window dump as xwd writes it: a true- or direct-colour ZPixmap, 24 or 32 bits a pixel.
 #include <string>
 
-#include "host/common/image.h"
+#include "host/vga/image.h"
 
 namespace window_check {
 

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <vector>
 
 #include "host/sound/speakers.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -83,7 +86,8 @@ std::unique_ptr<Recording> Record(bool seekable, uint64_t room = UINT64_MAX) {
 }
 
 TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
-  const std::string path = ::testing::TempDir() + "numora_wav_test.wav";
+  const testing_support::ScratchDir dir;
+  const std::string path = dir / "sound.wav";
   sound::Speakers speakers;
   std::string error;
   ASSERT_TRUE(speakers.OpenWav(path, error)) << error;
@@ -109,12 +113,11 @@ TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
   ExpectValid(bytes);
   EXPECT_EQ(Le32(bytes, 40), 44100u * 2);
   EXPECT_EQ(speakers.Failure(), "");
-  std::remove(path.c_str());
 }
 
 TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
-  const std::string fifo = ::testing::TempDir() + "numora_wav_fifo";
-  std::remove(fifo.c_str());
+  const testing_support::ScratchDir dir;
+  const std::string fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // A device that takes nothing, a file that takes no writes, no directory, a pipe nobody reads
   // (refused, not waited on).
@@ -125,12 +128,12 @@ TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
     EXPECT_FALSE(error.empty()) << path;
     EXPECT_TRUE(speakers.Outputs().empty()) << path;
   }
-  std::remove(fifo.c_str());
 }
 
 TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
   // A file-size limit, as `ulimit -f 64` sets it: the write that crosses it fails with EFBIG.
-  const std::string path = ::testing::TempDir() + "numora_wav_limit.wav";
+  const testing_support::ScratchDir dir;
+  const std::string path = dir / "limited.wav";
   struct sigaction ignore {
   }, before{};
   ignore.sa_handler = SIG_IGN;
@@ -157,7 +160,6 @@ TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
   EXPECT_EQ(bytes.size(), 64u * 1024 + 1);
   bytes.pop_back();  // the half sample is past the data chunk's end
   ExpectValid(bytes);
-  std::remove(path.c_str());
 
   // The same on a stream, where the header cannot be brought up to date: the samples written
   // before the failure are all there is.
@@ -193,6 +195,35 @@ TEST(WavWriter, APipeIsStreamedWithTheLargestSizesAndNeverRewound) {
   wav.Tone(200'000, kA440);
   speakers.Finish(300'000);
   EXPECT_NE(speakers.Failure().find("Broken pipe"), std::string::npos) << speakers.Failure();
+}
+
+// A reader that stops reading (a pipe nobody empties) never holds the run: the recording goes on
+// while the reader is at most two seconds behind, and is then dropped as a write error is.
+TEST(WavWriter, AStreamWhoseReaderStopsIsDroppedRatherThanWaitedFor) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  sound::Speakers speakers;
+  std::string error;
+  ASSERT_TRUE(speakers.OpenWav("/proc/self/fd/" + std::to_string(fds[1]), error)) << error;
+  ::close(fds[1]);
+  std::future<void> played = std::async(std::launch::async, [&speakers] {
+    sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
+    wav.Tone(0, kA440);
+    wav.Tone(10'000'000, 0.0);
+    speakers.Finish(11'000'000);
+  });
+  // A write that waits for the reader would never come back: the test's own bound stands for
+  // that, and closing the reader then lets the write fail so that the test can end.
+  const bool returned = played.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  ::close(fds[0]);
+  played.wait();
+  ASSERT_TRUE(returned) << "the recording waited for a reader that does not read";
+  // The pipe's 64 KB and the two seconds held: about 2.6 s of sound.
+  EXPECT_EQ(speakers.Failure().rfind("the recording to '/proc/self/fd/", 0), 0u) << speakers.Failure();
+  EXPECT_NE(
+      speakers.Failure().find("' stopped after 0:00:02.6 of sound: its reader fell more than 2 s of sound behind"),
+      std::string::npos)
+      << speakers.Failure();
 }
 
 TEST(WavWriter, SilenceIsWrittenInBoundedBlocksHoweverLongItLasts) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/common/cp437.h"
-#include "host/headless/session.h"
-#include "host/headless/whole_run.h"
+#include "host/text/cp437.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 #include "support/screen_compare.h"
 #include "support/terminal_model.h"
 #include "support/vga_frame.h"
@@ -375,8 +375,8 @@ TEST(Renderer, SuccessiveUpdatesKeepTheTerminalEqualToTheFrame) {
 // Working out only the rows that changed gives what a full repaint gives, frame after frame of
 // a whole run: its fades change the DAC, its windows and menus change a few cells.
 TEST(Renderer, AFrameRenderedAfterTheLastShowsWhatAFullRepaintShows) {
-  headless::Session s;
-  headless::ScriptWholeRun(s.host, "mixed");
+  support::Session s;
+  support::ScriptWholeRun(s.host, "mixed");
   s.Run(RunNumora);
   const auto& frames = s.host.Frames();
   ASSERT_GT(frames.size(), 20u);

@@ -8,8 +8,8 @@
 #include <optional>
 #include <random>
 
-#include "host/common/cp437.h"
-#include "host/common/shown_cells.h"
+#include "host/text/cp437.h"
+#include "host/text/shown_cells.h"
 #include "host/terminal/renderer.h"
 #include "pc/frame.h"
 #include "support/screen_compare.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "host/common/host_end.h"
-#include "host/common/signals.h"
+#include "host/run/host_end.h"
+#include "host/run/signals.h"
 #include "host/terminal/terminal_mode.h"
 #include "pc/pc.h"
 #include "rt/runtime.h"
@@ -111,6 +111,42 @@ TEST(TerminalHost, AClickWhoseReportsComeInOneReadIsSeenDownThenUp) {
   ::close(input[0]);
   ::close(input[1]);
   ::close(output);
+}
+
+// While the terminal is too small and the size notice shows instead of the screen, a key or a
+// click would act on a screen nobody sees: they are dropped. At 80x25 the same input arrives.
+TEST(TerminalHost, InputWhileTheSizeNoticeShowsDoesNotReachTheProgram) {
+  for (const int rows : {24, 25}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    int master = -1, output = -1;
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = 80;
+    ASSERT_EQ(::openpty(&master, &output, nullptr, nullptr, &size), 0);
+    term::TerminalMode mode;  // never entered: only the size is read off the terminal
+    term::TerminalHost host(input[0], output, host::ColourDepth::kTrueColour, mode, true);
+    pc::Pc pc({}, host);
+    pc::SetMachine(&pc);
+    rt::Regs reset;
+    rt::Intr(0x33, reset);
+    const std::string keyAndClick = "x\x1b[<0;36;8M\x1b[<0;36;8m";
+    ASSERT_EQ(::write(input[1], keyAndClick.data(), keyAndClick.size()), static_cast<ssize_t>(keyAndClick.size()));
+    host.Wait(pc, host.Now() + 100'000);
+    int presses = 0;
+    for (int poll = 0; poll < 4; ++poll) {
+      rt::Regs r;
+      r.ax = 5;
+      rt::Intr(0x33, r);
+      presses += r.bx;
+    }
+    const bool fits = rows == 25;
+    EXPECT_EQ(!pc.Keyboard().Empty(), fits);
+    EXPECT_EQ(presses, fits ? 1 : 0);
+    pc::SetMachine(nullptr);
+    for (const int fd : {input[0], input[1], master, output}) ::close(fd);
+  }
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "host/common/frame_raster.h"
-#include "host/common/run_program.h"
-#include "host/headless/whole_run.h"
+#include "host/vga/frame_raster.h"
+#include "pc/run_program.h"
+#include "support/whole_run.h"
 #include "pc/pc.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
@@ -200,10 +200,10 @@ TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
     SCOPED_TRACE(variant);
     FakePage page;
     int64_t at = 0;
-    for (const headless::Step& step : headless::WholeRun(variant)) {
+    for (const support::Step& step : support::WholeRun(variant)) {
       at += 1000;
       int64_t t = at;
-      for (const headless::Input& input : step.inputs) {
+      for (const support::Input& input : step.inputs) {
         if (input.key.empty()) {
           const int x = (input.column - 1) * 9 + 4, y = (input.row - 1) * 16 + 8;
           page.Pointer(t, x, y, 0);
@@ -227,9 +227,9 @@ TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
     web::WebHost host(page, screenshot::kVgaFont, true, true);
     pc::MachineConfig config;
     config.mouse = pc::MouseKind::ThreeButtons;
-    host::ProgramResult result;
+    pc::ProgramResult result;
     try {
-      result = host::RunProgram(host, config, RunNumora);
+      result = pc::RunProgram(host, config, RunNumora);
     } catch (const std::runtime_error& e) {
       FAIL() << e.what() << " at " << page.now << " us; the screen:\n" << page.pictures.back().text;
     }

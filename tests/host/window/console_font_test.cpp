@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/common/psf_font.h"
+#include "host/vga/psf_font.h"
 #include "host/window/gzip_file.h"
+#include "support/scratch_dir.h"
 #include "vga_font.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST(ConsoleFont, AMissingOrWrongFileIsOneLineNamingIt) {
   EXPECT_FALSE(window::LoadConsoleFont("/no/such/font.psf", error));
   EXPECT_EQ(error, "cannot load the font '/no/such/font.psf': No such file or directory");
 
-  const std::string path = ::testing::TempDir() + "not-a-font.psf";
+  const testing_support::ScratchDir dir;
+  const std::string path = dir / "not-a-font.psf";
   std::ofstream(path) << "hello";
   EXPECT_FALSE(window::LoadConsoleFont(path, error));
   EXPECT_EQ(error.rfind("cannot load the font '" + path + "': not a usable PSF font", 0), 0u) << error;
@@ -37,9 +39,9 @@ TEST(ConsoleFont, AMissingOrWrongFileIsOneLineNamingIt) {
 // A file without an end, one that never comes, and files far larger than a console font, as
 // stored or inflated: each refused at once, having read no more than a font's worth.
 TEST(ConsoleFont, WhatIsNotAFileOfAFontsSizeIsRefused) {
-  const std::string dir = ::testing::TempDir();
-  const std::string fifo = dir + "font-fifo", large = dir + "large.psf", bomb = dir + "zeros.psf.gz";
-  ::unlink(fifo.c_str());
+  const testing_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
+  const std::string fifo = scratch / "font-fifo", large = scratch / "large.psf", bomb = scratch / "zeros.psf.gz";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::ofstream(large, std::ios::binary) << std::string(window::kLargestFontFile + 1, '\0');
   const std::vector<char> zeros(16 * window::kLargestFontFile);  // gzipped, about 1 KB

@@ -5,10 +5,10 @@
 #include <csignal>
 #include <memory>
 
-#include "host/common/frame_raster.h"
-#include "host/common/host_end.h"
-#include "host/common/signals.h"
-#include "pc/bios_keys.h"
+#include "host/vga/frame_raster.h"
+#include "host/run/host_end.h"
+#include "host/run/signals.h"
+#include "support/bios_keys.h"
 #include "pc/pc.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"

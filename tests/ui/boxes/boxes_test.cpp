@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
@@ -70,7 +70,7 @@ struct BoxBench {
     s.host.Call(atMs, [this](pc::Pc& pc) { captured = pc.MakeFrame(); });
   }
 
-  headless::Session s;
+  support::Session s;
   pc::Frame captured;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
@@ -56,7 +56,7 @@ struct DialogBench {
   // Draws on the PC, as the dialog does inside a run.
   void Draw(const std::function<void()>& drawing) { EXPECT_FALSE(s.Run(drawing).stalled); }
 
-  headless::Session s;
+  support::Session s;
   Dialog dialog;
 };
 
@@ -261,7 +261,7 @@ TEST(DialogProcess, AControlThatKeepsTheFocusStopsTheMoveAndARedrawDrawsEveryCon
 
 TEST(DialogHeap, ARunTimeHeapErrorEndsTheProgramWhenANodeOrTheWindowDoesNotFit) {
   for (const bool windowFits : {false, true}) {
-    headless::Session s;
+    support::Session s;
     StartUp();
     Dialog dialog;
     KeyControl escape(KeyEsc, CodeDone);

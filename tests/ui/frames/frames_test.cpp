@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/frames/frames.h"
@@ -30,7 +30,7 @@ class Frames : public ::testing::Test {
     StartUp();
     MainScreen.Clear(0x07, '.');
   }
-  headless::Session s;
+  support::Session s;
 };
 
 std::string Repeat(const std::string& glyph, int times) {
@@ -64,7 +64,7 @@ TEST(FrameStyles, EachStyleDrawsItsTenCharactersInTheBorderColour) {
       {177, {".......", ".▒▒▒▒▒.", ".▒.X.▒.", ".▒▒▒▒▒.", ".▒...▒.", ".▒▒▒▒▒.", "......."}},
   };
   for (const StyleCase& c : cases) {
-    headless::Session s;
+    support::Session s;
     StartUp();
     MainScreen.Clear(0x07, '.');
     DrawBox(2, 2, 6, 6, 0, 0, kBorder, kCaption, kBody, c.style, false, "|X");
@@ -162,7 +162,7 @@ TEST(CaptionPlacement, MarksChooseTheLineAndThePlaceAndRoomCutsTheCaption) {
       {10, 5, 11, 8, 0, 0, "X", 0, 0, "", 0},
   };
   for (const CaptionCase& c : cases) {
-    headless::Session s;
+    support::Session s;
     StartUp();
     SCOPED_TRACE(c.caption + " margins " + std::to_string(c.leftMargin));
     // What the box looks like without a caption, with the caption's cells and the bar put in.
@@ -251,7 +251,7 @@ TEST(Shadows, AreaAndStripsAreClippedAtTheScreensEdges) {
       {kShadowDownLeft, {2, 22, 20, 24}, {1, 22, 20, 25}, {{1, 23, 1, 25}, {2, 25, 18, 25}}},
   };
   for (const ShadowEdgeCase& c : cases) {
-    headless::Session s;
+    support::Session s;
     StartUp();
     SCOPED_TRACE(std::to_string(c.position) + " at " + std::to_string(c.box.left) + "," + std::to_string(c.box.top));
     MainScreen.Clear(0x1F, '.');

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
-#include "pc/bios_keys.h"
+#include "support/session.h"
+#include "support/bios_keys.h"
 #include "rt/runtime.h"
 #include "ui/input/key_input.h"
 #include "ui/input/letter_case.h"
@@ -67,7 +67,7 @@ class KeyInputTest : public ::testing::Test {
     return codes;
   }
 
-  headless::Session s;
+  support::Session s;
   int64_t at = 0;
 };
 
@@ -81,15 +81,15 @@ TEST_F(KeyInputTest, KeysGiveTheirCodesWithTheKeypadShiftedByTheModifierHeld) {
     BiosKey key;
     uint16_t code;
   } cases[] = {
-      {*pc::ParseKey("a"), 97},
-      {*pc::ParseKey("Enter"), KeyEnter},
-      {*pc::ParseKey("Esc"), KeyEsc},
-      {*pc::ParseKey("Tab"), KeyTab},
-      {*pc::ParseKey("Shift+Tab"), KeyShiftTab},
-      {*pc::ParseKey("F10"), KeyF10},
-      {*pc::ParseKey("Up"), KeyUp},
-      {*pc::ParseKey("Ctrl+F5"), KeyCtrlF5},
-      {*pc::ParseKey("Ctrl+c"), 3},
+      {*support::ParseKey("a"), 97},
+      {*support::ParseKey("Enter"), KeyEnter},
+      {*support::ParseKey("Esc"), KeyEsc},
+      {*support::ParseKey("Tab"), KeyTab},
+      {*support::ParseKey("Shift+Tab"), KeyShiftTab},
+      {*support::ParseKey("F10"), KeyF10},
+      {*support::ParseKey("Up"), KeyUp},
+      {*support::ParseKey("Ctrl+F5"), KeyCtrlF5},
+      {*support::ParseKey("Ctrl+c"), 3},
       {{0x0000, shift::kCtrl}, 3},  // the Ctrl-Break entry
       {{0x4800, shift::kLeftShift}, 428},
       {{0x4800, shift::kRightShift}, 428},
@@ -207,7 +207,7 @@ TEST_F(KeyInputTest, ClicksMadeWhileNobodyWaitedAreForgotten) {
 
 TEST(KeyInputWithoutAMouse, OnlyTheKeyboardIsRead) {
   for (auto kind : {pc::MouseKind::None, pc::MouseKind::IretVector}) {
-    headless::Session s(WithMouse(kind));
+    support::Session s(WithMouse(kind));
     StartUp();
     s.host.Call(500, [](pc::Pc& pc) { pc.MouseButtons(kLeft); });
     s.host.Key(1000, "Right");
@@ -220,7 +220,7 @@ TEST(KeyInputWithoutAMouse, OnlyTheKeyboardIsRead) {
 }
 
 TEST(LetterCase, LowerCaseLettersAndTheirUpperCase) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   EXPECT_TRUE(LetterCase.IsLower('a'));
   EXPECT_TRUE(LetterCase.IsLower('z'));

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "ui/input/mouse_input.h"
 
 namespace {
 
 TEST(MouseInput, WithinIsFalseWhileThePointerIsHidden) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   EXPECT_TRUE(MouseInput.Present());
   EXPECT_EQ(MouseInput.Buttons(), 2);
@@ -23,7 +23,7 @@ TEST(MouseInput, NoDriverMeansHarmlessCallsAndACellOfOneOne) {
   for (auto kind : {pc::MouseKind::None, pc::MouseKind::IretVector}) {
     pc::MachineConfig config;
     config.mouse = kind;
-    headless::Session s(config);
+    support::Session s(config);
     StartUp();
     EXPECT_FALSE(MouseInput.Present());
     MouseInput.Show();

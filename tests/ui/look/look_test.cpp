@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "ui/look/help_beep.h"
 #include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"
@@ -41,7 +41,7 @@ TEST(LookDefaults, ColourAndMonochromeDisplaysGetTheirOwnSets) {
     pc::MachineConfig config;
     config.adapter = c.adapter;
     config.startMode = c.startMode;
-    headless::Session s(config);
+    support::Session s(config);
     StartUp();
     SCOPED_TRACE(static_cast<int>(c.adapter) * 100 + c.startMode);
     EXPECT_EQ(WindowAndMenuLook(), c.look);
@@ -53,7 +53,7 @@ TEST(LookDefaults, ColourAndMonochromeDisplaysGetTheirOwnSets) {
 }
 
 TEST(LookDefaults, SettersStoreEachArgumentInItsOwnField) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   LookDefaults.SetWindowColours(1, 2, 3, 4);  // border, body, close box, caption
   LookDefaults.SetMenuColours(5, 6, 7, 8, 9, 10, 11, 12);
@@ -67,7 +67,7 @@ TEST(LookDefaults, SettersStoreEachArgumentInItsOwnField) {
 }
 
 TEST(InputColours, AControlsPairFollowsItsState) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   const ColourSet& button = InputColours.ButtonColours();  // 32, 46, 47, 46
   const auto pair = [&](bool active, bool focused) {
@@ -82,7 +82,7 @@ TEST(InputColours, AControlsPairFollowsItsState) {
 }
 
 TEST(HelpBeep, SoundsTwoThousandHertzForATenthOfASecond) {
-  headless::Session s;
+  support::Session s;
   StartUp();
   const int64_t start = s.pc.Now();  // microseconds
   HelpBeep();

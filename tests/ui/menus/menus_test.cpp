@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -86,7 +86,7 @@ struct MenuPc {
     return result;
   }
 
-  headless::Session s;
+  support::Session s;
   Menu menu;
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -35,7 +35,7 @@ class DisplayCopies : public ::testing::Test {
     s.pc.MouseMoveTo((column - 1) * 8, (row - 1) * 8);
     MouseInput.Show();
   }
-  headless::Session s;
+  support::Session s;
 };
 
 class FiftyRowDisplay : public DisplayCopies {
@@ -164,7 +164,7 @@ TEST_F(DisplayCopies, SnapshotDisplayCopiesCellsCursorAndWritingArea) {
 TEST(SnapshotDisplay, TooLittleMemoryEndsTheProgramWithTheScreenError) {
   pc::MachineConfig config;
   config.heapBytes = 3992;
-  headless::Session s(config);
+  support::Session s(config);
   const auto result = s.Run([] {
     StartUp();
     Screen copy;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "ui/screen/display_info.h"
 #include "ui/screen/screen.h"
 
@@ -32,7 +32,7 @@ TEST(DisplayInfo, EachAdapterIsFoundWithItsMemoryColourAndCursor) {
     pc::MachineConfig config;
     config.adapter = c.adapter;
     config.startMode = c.startMode;
-    headless::Session s(config);
+    support::Session s(config);
     StartUp();
     SCOPED_TRACE(static_cast<int>(c.type));
     EXPECT_EQ(DisplayInfo.Type(), c.type);
@@ -50,7 +50,7 @@ TEST(DisplayInfo, EachAdapterIsFoundWithItsMemoryColourAndCursor) {
 TEST(DisplayInfo, FiftyRowsOnAVgaGiveAnEightLineCell) {
   pc::MachineConfig config;
   config.rows = 50;
-  headless::Session s(config);
+  support::Session s(config);
   StartUp();
   EXPECT_EQ(DisplayInfo.Rows(), 50);
   EXPECT_EQ(MainScreen.Depth(), 50);

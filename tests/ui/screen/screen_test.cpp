@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/startup.h"
-#include "host/headless/session.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -26,7 +26,7 @@ class ScreenWriter : public ::testing::Test {
     StartUp();
     MainScreen.Clear(0x07, ' ');
   }
-  headless::Session s;
+  support::Session s;
 };
 
 TEST_F(ScreenWriter, AttributeZeroKeepsTheAttributesOnTheScreen) {
@@ -187,7 +187,7 @@ TEST_F(ScreenWriter, AnOffScreenScreenIsCreatedClearedAndReleased) {
 TEST(ScreenError, TooLittleMemoryForAScreenEndsTheProgramWithItsLine) {
   pc::MachineConfig config;
   config.heapBytes = 3999;
-  headless::Session s(config);
+  support::Session s(config);
   const auto result = s.Run([] {
     StartUp();
     Screen off;

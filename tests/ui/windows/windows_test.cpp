@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "host/common/real_run.h"
-#include "host/common/run_program.h"
-#include "host/headless/session.h"
+#include "host/run/real_run.h"
+#include "pc/run_program.h"
+#include "support/session.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -81,7 +81,7 @@ class Windows : public ::testing::Test {
     return shown;
   }
 
-  headless::Session s;
+  support::Session s;
   ScreenState before;
 };
 
@@ -362,7 +362,7 @@ TEST_F(Windows, DraggingTheTopLineMovesTheWindowWithThePointer) {
 TEST(WindowMemory, TooLittleForTheSavedCellsEndsTheProgramWithTheWindowError) {
   pc::MachineConfig config;
   config.heapBytes = 2000;
-  headless::Session s(config);
+  support::Session s(config);
   const auto result = s.Run([] {
     StartUp();
     MovableWindow w;
@@ -385,7 +385,7 @@ void StartUnderATitle() {
 TEST(WindowMemory, TheWindowErrorEndsTheRunAsTheScreenErrorDoes) {
   const struct {
     uint32_t heapBytes;
-    host::Program program;
+    pc::Program program;
     std::string line;
   } cases[] = {
       {3999,
@@ -410,7 +410,7 @@ TEST(WindowMemory, TheWindowErrorEndsTheRunAsTheScreenErrorDoes) {
     config.heapBytes = c.heapBytes;
     headless::HeadlessHost machineHost;
     host::RunEnd end;
-    end.program = host::RunProgram(machineHost, config, c.program);
+    end.program = pc::RunProgram(machineHost, config, c.program);
     EXPECT_TRUE(end.program->fatal) << c.line;
     EXPECT_EQ(end.program->code, 0) << c.line;
     EXPECT_EQ(host::TextAfter(end, machineHost.Output(), false), c.line + "\n");

@@ -1,0 +1,101 @@
+#!/bin/sh
+# A sound device whose opening never finishes holds no ending of the run: ALSA's default device
+# a file plugin writing to a FIFO nobody reads, in an 80x25 tmux pane (SIGTERM, the terminal
+# closed, the program's own end), and SDL's disk driver writing to such a FIFO for the window on
+# SDL's dummy video (SIGTERM, SIGHUP). Each ends within half a second, the terminal given back,
+# and the run says on stderr that it went without sound once the device has been given up.
+#
+#   wedged_sound.sh NUMORA NUMORA_SCENARIO
+set -u
+numora=$(realpath "$1") scenario=$2
+name=wedged pane=r wait_steps=300
+. "$(dirname "$0")/tmux_lib.sh"
+splash=$(screen_text splash) menu=$(screen_text main-menu) prompt=$(screen_text exit)
+environment=$(screen_text environment)
+
+mkfifo "$work/fifo"
+# Read by ALSA's configuration, through HOME.
+printf 'pcm.!default { type file slave.pcm null file "%s" format "raw" }\n' "$work/fifo" > "$work/.asoundrc"
+
+modes() { t display -p -t r '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}#{wrap_flag}'; }
+given_back="0 0000 11"
+
+# Whether process $1 is gone (or a zombie) within $2 looks 10 ms apart.
+gone_within() {
+  i=0
+  while [ $i -lt "$2" ] && [ -d "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; do
+    sleep 0.01
+    i=$((i + 1))
+  done
+  [ $i -lt "$2" ]
+}
+
+# The program in a fresh pane, its sound to the FIFO; its pid in $work/pid, its stderr in $work/err.
+start() {
+  next_server
+  rm -f "$work/before" "$work/after" "$work/pid" "$work/err"
+  cat > "$work/run" <<RUN
+stty -g > $work/before
+sh -c 'echo \$\$ > $work/pid; exec env HOME=$work "\$0" 2>$work/err' $numora
+echo "EXIT=\$?"
+stty -g > $work/after
+echo DO""NE
+RUN
+  t -f /dev/null new-session -d -s r -x 80 -y 25 -c "$work" "sh $work/run; exec sleep 600"
+  t set-option -t r status off
+  wait_for "$splash"; check "$1: the run goes on while the device opens" $?
+}
+ended() {  # name, status
+  wait_for DONE; check "$1: ends" $?
+  t capture-pane -p -t r > "$work/screen"
+  grep -q "EXIT=$2\$" "$work/screen"; check "$1: status $2" $?
+  cmp -s "$work/before" "$work/after"; check "$1: terminal modes restored" $?
+  [ "$(modes)" = "$given_back" ]; check "$1: normal screen, no mouse reporting, cursor, autowrap" $?
+}
+
+start "SIGTERM"
+p=$(cat "$work/pid")
+kill -TERM "$p"
+gone_within "$p" 50; check "SIGTERM: gone within half a second" $?
+kill -KILL "$p" 2>/dev/null  # a program that failed to end is not left behind
+ended "SIGTERM" 143
+
+start "terminal closed"
+p=$(cat "$work/pid")
+t kill-pane -t r
+gone_within "$p" 50; check "terminal closed: gone within half a second" $?
+kill -KILL "$p" 2>/dev/null
+
+# The program's own end, once the device has been given up: it says so after the run.
+start "own end"
+key Space
+wait_for "$menu"
+sleep 3
+key Down Down Enter
+wait_for "$prompt"
+key Enter
+wait_for "$environment"
+key Enter
+ended "own end" 0
+kill -KILL "$(cat "$work/pid")" 2>/dev/null
+grep -qx "numora: the sound device did not open within 3 s: the run went on without sound" "$work/err"
+check "own end: says the run went without sound (stderr: $(cat "$work/err"))" $?
+
+# The window, on SDL's dummy video with the disk driver: it reads its events while the device
+# opens, and ends of a signal at once.
+window() {  # signal, status
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/fifo" "$numora" --window \
+    </dev/null >/dev/null 2>"$work/err" &
+  p=$!
+  sleep 1
+  kill -"$1" "$p"
+  gone_within "$p" 50; check "window, SIG$1: gone within half a second" $?
+  kill -KILL "$p" 2>/dev/null
+  wait "$p"
+  check "window, SIG$1: status $2" $(($? != $2))
+}
+window TERM 143
+window HUP 129
+
+if [ $fail = 0 ]; then echo "wedged sound: all passed"; else echo "wedged sound: failures"; fi
+exit $fail

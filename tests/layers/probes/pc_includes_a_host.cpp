@@ -1,0 +1,2 @@
+// The PC including a host.
+#include "host/run/signals.h"

@@ -1,0 +1,2 @@
+// The PC including the system.
+#include "app/app_state.h"

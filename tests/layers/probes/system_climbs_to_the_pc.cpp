@@ -1,0 +1,2 @@
+// The system climbing out of its folder to the PC.
+#include "../pc/frame.h"

@@ -1,0 +1,2 @@
+// The system including a host.
+#include "host/machine/options.h"

@@ -1,0 +1,2 @@
+// The system including the PC.
+#include "pc/pc.h"

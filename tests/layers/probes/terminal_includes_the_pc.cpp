@@ -1,0 +1,2 @@
+// A host including the PC's insides.
+#include "pc/pc.h"

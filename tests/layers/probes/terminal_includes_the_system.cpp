@@ -1,0 +1,2 @@
+// A host including the system.
+#include "app/app_state.h"

@@ -1,0 +1,2 @@
+// A host including the test host.
+#include "host/headless/session.h"

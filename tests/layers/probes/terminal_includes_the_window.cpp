@@ -1,0 +1,2 @@
+// A host including another host.
+#include "host/window/window_host.h"
