@@ -39,7 +39,7 @@ STEP_SECONDS = 25  # how long a step's screen may take to show
 # Window pixels to one of the mouse driver's in Y, in DOSBox 0.74's text modes.
 MOUSE_Y_SCALE = {"vgaonly": 2.0, "ega": 1.75, "cga": 1.0, "hercules": 1.5}
 SETTLE_SECONDS = 0.3  # from a screen's last cell to the program's waiting for input
-SNAP_BYTES = 4000 + 192 + 17  # cells, DAC, the counts (snap.asm)
+SNAP_BYTES = 4000 + 192 + 33  # cells, DAC, the counts and vectors (snap.asm)
 
 # SDL 1.2 key numbers for the mapper; everything the program is sent, and nothing of DOSBox's.
 MAPPER_KEYS = {
@@ -85,6 +85,8 @@ class Snapshot:
         self.dac = data[4000:4192]
         self.releases, self.time_cx, self.time_dx, self.time_ticks, self.ticks_now = struct.unpack(
             "<IHHII", data[4192:4208])
+        self.vectors_then = data[4209:4217]
+        self.vectors_now = data[4217:4225]
 
 
 def differing_cells(a, b):
@@ -283,6 +285,12 @@ def whole_run(run, scenario, variant, adapter, tune_run):
             shot = Snapshot(open(last, "rb").read()) if os.path.exists(last) else None
             check("%s: farewell cell for cell" % label, shot is not None and shot.cells == cells,
                   cell_difference(shot.cells, cells) if shot else "no snapshot")
+            # SNAP NOW started after the program: its "now" against the resident's "then".
+            check("%s: interrupts 1Bh and 23h given back" % label,
+                  shot is not None and shot.vectors_now == first.vectors_then and
+                  first.vectors_now != first.vectors_then,
+                  "before %s, during %s, after %s" % (first.vectors_then.hex(), first.vectors_now.hex(),
+                                                      shot.vectors_now.hex() if shot else "?"))
             break
         ok, shot = run.until_cells(cells, unchanged=before, again=clicks)
         if not check("%s: %s (%s screen) cell for cell" % (label, name, screen), ok,

@@ -2,7 +2,8 @@
 ; watches three interrupts:
 ;   16h  when F9 heads the keyboard buffer, takes it out and writes SNAPnnnn.BIN to the current
 ;        directory: the text screen's 4000 bytes, DAC registers 0-63, the count below, the first
-;        time of day DOS gave and the tick count then and now;
+;        time of day DOS gave and the tick count then and now, and the vectors of interrupts
+;        1Bh and 23h when SNAP started and now;
 ;   2Fh  AX=1680h (release the time slice) is answered as a multitasker does, and counted;
 ;   21h  AH=2Ch (time of day) is passed on and its first answer kept.
 ; Started with any argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and ends.
@@ -33,6 +34,8 @@ time_dx:      dw 0
 time_ticks:   dd 0
 ticks_now:    dd 0
 time_taken:   db 0
+vectors_then: dd 0, 0               ; interrupts 1Bh and 23h when SNAP started
+vectors_now:  dd 0, 0               ; and when the snapshot was taken
 tail_end:
 console_depth: db 0
 
@@ -130,6 +133,12 @@ snapshot:
         mov es, ax
         mov eax, [es:0x6C]
         mov [ticks_now], eax
+        xor ax, ax
+        mov es, ax
+        mov eax, [es:0x1B * 4]
+        mov [vectors_now], eax
+        mov eax, [es:0x23 * 4]
+        mov [vectors_now + 4], eax
         ; DAC 0-63 (an adapter without one leaves the zeros)
         push cs
         pop es
@@ -203,6 +212,12 @@ snapshot:
 resident_end:
 
 install:
+        xor ax, ax
+        mov es, ax
+        mov eax, [es:0x1B * 4]
+        mov [vectors_then], eax
+        mov eax, [es:0x23 * 4]
+        mov [vectors_then + 4], eax
         mov ax, 0x3521
         int 0x21
         mov [old21], bx
