@@ -36,9 +36,9 @@ void dos_start(uint32_t psp) {
   const uint32_t heapStart = dos::DataBase() + kDataSegmentBytes;
   const uint32_t memoryEnd = static_cast<uint32_t>(rt::MemW(static_cast<uint16_t>(psp), 2)) * 16;
   if (memoryEnd < dos::kProgramDataArea.end)
-    Refuse("Numora needs about 450 KB of conventional memory below its buffers at 7000:0000.\r\n");
+    Refuse("Numora needs more conventional memory: its buffers lie at 7000:0000.\r\n");
   if (imageStart < dos::kProgramDataArea.end && heapStart > dos::kProgramDataArea.start)
-    Refuse("Numora must load below 7000:0000: free some conventional memory.\r\n");
+    Refuse("Numora is loaded too high: its buffers at 7000:0000 would overwrite it.\r\n");
   dos::StartHeap(heapStart, memoryEnd);
   dos::TakeMachine();
   for (Constructor* c = __init_array_start; c != __init_array_end; ++c) (*c)();

@@ -33,7 +33,9 @@ uint32_t ElapsedInTick() {
   return (0x10000 - (low | high << 8)) & 0xFFFF;
 }
 
-uint32_t ClocksFor(uint32_t milliseconds) { return milliseconds * (kPitHz / 1000) + milliseconds * (kPitHz % 1000) / 1000; }
+uint32_t ClocksFor(uint32_t milliseconds) {
+  return milliseconds * (kPitHz / 1000) + milliseconds * (kPitHz % 1000) / 1000;
+}
 
 }  // namespace
 

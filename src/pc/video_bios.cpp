@@ -54,9 +54,7 @@ VideoBios::VideoBios(Memory& memory, const MachineConfig& config)
 // The shape the BIOS reports after a mode set. EGA and VGA BIOSes emulate the CGA's cursor and
 // report its lines, 6 and 7, in every colour mode, whatever the font; mode 7 has the monochrome
 // adapter's 11 and 12.
-void VideoBios::SetBootCursor() {
-  memory_.SetWord(bda::kSegment, bda::kCursorShape, mode_ == 7 ? 0x0B0C : 0x0607);
-}
+void VideoBios::SetBootCursor() { memory_.SetWord(bda::kSegment, bda::kCursorShape, mode_ == 7 ? 0x0B0C : 0x0607); }
 
 bool VideoBios::IsVgaClass() const {
   return adapter_ == Adapter::VgaColour || adapter_ == Adapter::VgaMono || adapter_ == Adapter::McgaColour ||

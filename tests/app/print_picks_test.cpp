@@ -7,9 +7,9 @@
 
 #include "app/main_sequence.h"
 #include "host/headless/output_run.h"
+#include "support/screen_picture.h"
 #include "support/session.h"
 #include "support/whole_run.h"
-#include "support/screen_picture.h"
 
 namespace {
 

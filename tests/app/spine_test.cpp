@@ -8,11 +8,11 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "support/session.h"
-#include "support/bios_keys.h"
 #include "rt/runtime.h"
+#include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/screen/screen.h"
 
 namespace {

@@ -249,7 +249,15 @@ def send_inputs(run, inputs):
         time.sleep(0.05)
 
 
-def whole_run(run, scenario, variant, adapter, tune_run):
+def screenshot(run, folder, name):
+    dump = os.path.join(run.folder, "screen.xwd")
+    subprocess.run(["xwd", "-silent", "-id", run.window, "-out", dump], env=dict(os.environ, DISPLAY=run.display),
+                   check=True)
+    converter = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "xwd_to_png.py")
+    subprocess.run([sys.executable, converter, dump, os.path.join(folder, name + ".png")], check=True)
+
+
+def whole_run(run, scenario, variant, adapter, tune_run, screenshots=None):
     """Walks the steps; answers the first snapshot (for the time it holds)."""
     label = "%s, %s" % (run.name, variant)
     if not check("%s: DOSBox's window comes up" % label, run.window_up("DOSBOX")):
@@ -296,6 +304,8 @@ def whole_run(run, scenario, variant, adapter, tune_run):
         if not check("%s: %s (%s screen) cell for cell" % (label, name, screen), ok,
                      cell_difference(shot.cells, cells) if shot else "no snapshot"):
             return
+        if screenshots:
+            screenshot(run, screenshots, name.replace(" ", "-"))
         if tune_run and name == "splash":
             # The tune plays: its key tests come between notes, and the slice is kept.
             time.sleep(1.0)
@@ -343,6 +353,7 @@ def main():
     parser.add_argument("--snap", required=True)
     parser.add_argument("--only", help="one run by its name, while working on the test")
     parser.add_argument("--keep", action="store_true", help="keep DOSBox's folders")
+    parser.add_argument("--screenshots", help="a folder for the keyboard run's screens as DOSBox shows them")
     args = parser.parse_args()
     for tool, package in (("dosbox", "dosbox"), ("Xvfb", "xvfb"), ("xdotool", "xdotool"), ("nasm", "nasm")):
         if shutil.which(tool) is None:
@@ -373,7 +384,7 @@ def main():
                 continue
             run = DosboxRun(work, display, machine, name, args.exe, snap)
             try:
-                whole_run(run, args.scenario, variant, adapter, tune)
+                whole_run(run, args.scenario, variant, adapter, tune, args.screenshots if tune else None)
             finally:
                 if run.process.poll() is None:
                     run.process.kill()

@@ -20,10 +20,10 @@
 #include <string_view>
 
 #include "app/main_sequence.h"
-#include "support/session.h"
-#include "support/whole_run.h"
 #include "rt/bios_data.h"
 #include "rt/runtime.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/session.h"
 #include "pc/clock_backoff.h"
 #include "pc/pc.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "support/session.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(VideoBios, CursorShapeAndPositionComeBackAsSet) {
   rt::Regs r;
   r.ax = 0x0300;
   rt::Intr(0x10, r);
-  EXPECT_EQ(r.cx, 0x0607);  // what a VGA BIOS reports: the CGA lines it emulates
+  EXPECT_EQ(r.cx, 0x0607);                       // what a VGA BIOS reports: the CGA lines it emulates
   EXPECT_EQ(s.pc.MakeFrame().cursor.start, 13);  // and shows two lines above the bottom of 16
   EXPECT_EQ(s.pc.MakeFrame().cursor.end, 14);
   r = {};
