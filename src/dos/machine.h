@@ -1,6 +1,7 @@
 #pragma once
-// The real machine under the run time: the hand-written routines of start.asm, and the data
-// segment's place in memory, which turns a segment:offset into a pointer the C++ code can use.
+// The real machine under the run time: the hand-written routines of start.asm (arguments in
+// EAX, EDX, ECX, as -mregparm=3 passes them), and the data segment's place in memory, which turns
+// a segment:offset into a pointer the C++ code can use.
 #include <cstdint>
 
 #include "rt/regs.h"

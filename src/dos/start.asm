@@ -3,7 +3,8 @@
 ; 32-bit addressing that gcc's 16-bit string instructions lack.
 ;
 ; The code is 386 code in real mode ("unreal" mode: DS, ES and SS keep 4 GB limits), so that the
-; C++ code's 32-bit offsets from the data segment reach all of conventional memory.
+; C++ code's 32-bit offsets from the data segment reach all of conventional memory. Arguments
+; come as the C++ code passes them (-mregparm=3): the first three in EAX, EDX, ECX.
 bits 16
 cpu 386
 
@@ -107,7 +108,6 @@ _start:
         ; dos_start(the PSP's segment, kept in BP since the start): never returns.
         movzx eax, bp
         xor ebp, ebp
-        push eax
         call dword dos_start
 .hang:
         hlt
@@ -155,17 +155,15 @@ dos_take_break:
 global dos_intr
 dos_intr:
         push ebp
-        mov ebp, esp
         push ebx
         push esi
         push edi
         push ds
         push es
-        mov al, [ebp + 8]
         mov [cs:.number], al
         jmp short .loaded           ; the new number is fetched after a jump
 .loaded:
-        mov ebx, [ebp + 12]
+        mov ebx, edx
         push ebx
         mov ax, [ebx + 16]
         mov es, ax
@@ -219,14 +217,13 @@ dos_intr:
 ; uint8_t dos_in(int port), void dos_out(int port, int value)
 global dos_in
 dos_in:
-        mov dx, [esp + 4]
+        mov edx, eax
         xor eax, eax
         in al, dx
         o32 ret
 global dos_out
 dos_out:
-        mov dx, [esp + 4]
-        mov al, [esp + 8]
+        xchg eax, edx
         out dx, al
         o32 ret
 
@@ -240,21 +237,13 @@ dos_interrupts_off:
         o32 ret
 global dos_restore_interrupts
 dos_restore_interrupts:
-        push dword [esp + 4]
+        push eax
         popfd
-        o32 ret
-
-; Gives up the processor until the next interrupt.
-global dos_halt_until_interrupt
-dos_halt_until_interrupt:
-        sti
-        hlt
         o32 ret
 
 ; void dos_exit(int code): the end, through DOS.
 global dos_exit
 dos_exit:
-        mov al, [esp + 4]
         mov ah, 0x4C
         int 0x21
         jmp dos_exit
@@ -264,10 +253,8 @@ global memcpy
 memcpy:
         push edi
         push esi
-        mov edi, [esp + 12]
-        mov esi, [esp + 16]
-        mov ecx, [esp + 20]
-        mov eax, edi
+        mov edi, eax
+        mov esi, edx
         a32 rep movsb
         pop esi
         pop edi
@@ -277,10 +264,8 @@ global memmove
 memmove:
         push edi
         push esi
-        mov edi, [esp + 12]
-        mov esi, [esp + 16]
-        mov ecx, [esp + 20]
-        mov eax, edi
+        mov edi, eax
+        mov esi, edx
         cmp edi, esi
         jbe .forward
         lea esi, [esi + ecx - 1]
@@ -299,10 +284,8 @@ memmove:
 global memset
 memset:
         push edi
-        mov edi, [esp + 8]
-        mov al, [esp + 12]
-        mov ecx, [esp + 16]
-        mov edx, edi
+        mov edi, eax
+        xchg eax, edx
         a32 rep stosb
         mov eax, edx
         pop edi
