@@ -11,19 +11,19 @@ JOBS       ?= $(shell nproc)
 # (both libraries are loaded at run time), zlib and libpng for the window's font and the icons,
 # and console-data, whose VGA font is built in.
 RUN_PACKAGES  := cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev zlib1g-dev libpng-dev console-data
-# What make test needs besides: GoogleTest, libvterm and Xlib for the tests; clang and its
-# sanitizer run time for the fuzzers and the layer probes; tmux and pyte for the
-# terminal matrix; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
-# root; emscripten, acorn and Chromium for the web page. (npm, for xterm.js and puppeteer-core, is
-# taken as found, else Debian's.)
-TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux python3-pyte \
-                 valgrind xvfb xdotool x11-apps dpkg-dev file lintian desktop-file-utils appstream \
-                 debootstrap $(WEB_PACKAGES) chromium
-WEB_PACKAGES  := emscripten node-acorn
 # The DOS build (make dos): 16-bit code from g++, nasm, the zip; its test runs it in DOSBox on a
 # virtual display at a fixed time of day.
 DOS_PACKAGES      := cmake ninja-build g++ g++-multilib nasm binutils zip
 DOS_TEST_PACKAGES := dosbox libfaketime xvfb xdotool
+# What make test needs besides: GoogleTest, libvterm and Xlib for the tests; clang and its
+# sanitizer run time for the fuzzers and the layer probes; tmux and pyte for the
+# terminal matrix; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
+# root; emscripten, acorn and Chromium for the web page; the DOS build's tools. (npm, for xterm.js and puppeteer-core, is
+# taken as found, else Debian's.)
+TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux python3-pyte \
+                 valgrind xvfb xdotool x11-apps dpkg-dev file lintian desktop-file-utils appstream \
+                 debootstrap $(WEB_PACKAGES) chromium $(DOS_PACKAGES)
+WEB_PACKAGES  := emscripten node-acorn
 # Without root, tools/install-deps prints one line for each set.
 export NUMORA_RUN_PACKAGES  := $(RUN_PACKAGES)
 export NUMORA_TEST_PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
