@@ -12,7 +12,8 @@ Checked: every step's cells, by keyboard and by mouse on a VGA, and a run of key
 DOSBox's EGA, CGA and Hercules; the picks, with DOS's time of day at that tick; the DAC at the
 end of the fade; the time slice given back while the menu waits and kept while the tune plays;
 the first 40 notes of the tune from DOSBox's wave capture (frequency within 0.2 %, starts within
-2 ms of the stand-in's spacing); the exit status.
+2 ms of the stand-in's spacing); the exit status; the vectors of interrupts 1Bh and 23h after the
+end as before the start; and, loaded above 400 KB, the one line of its refusal.
 
 Steered clear of, as DOSBox is not a PC there: midnight (DOSBox's tick count does not wrap),
 Ctrl+Break (no 0000h entry reaches DOS), Shift with NumLock on.
@@ -107,7 +108,7 @@ def cell_difference(got, want):
 
 
 class DosboxRun:
-    def __init__(self, work, display, machine, name, exe, snap):
+    def __init__(self, work, display, machine, name, exe, snap, loaded_high=False):
         self.display = display
         self.folder = os.path.join(work, name)
         self.name = name
@@ -133,7 +134,8 @@ class DosboxRun:
             f.write("[sblaster]\nsbtype=none\n[gus]\ngus=false\n[midi]\nmpu401=none\nmididevice=none\n")
             f.write("[dos]\nems=false\nxms=false\numb=false\n")
             # The pause lets the test start the wave capture before the tune, which starts at once.
-            f.write("[autoexec]\n@echo off\nmount c %s\nc:\nSNAP.COM\npause\nNUMORA.EXE\n" % drive)
+            f.write("[autoexec]\n@echo off\nmount c %s\nc:\n%s\npause\nNUMORA.EXE\n" % (
+                drive, "SNAP.COM HIGH" if loaded_high else "SNAP.COM"))
             f.write("if errorlevel 1 goto end\necho 0 > STATUS.TXT\n:end\nSNAP.COM NOW\nexit\n")
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", HOME=self.folder,
                    LD_PRELOAD=FAKETIME_LIBRARIES[0], FAKETIME="@" + TIME_OF_DAY,
@@ -346,6 +348,20 @@ def whole_run(run, scenario, variant, adapter, tune_run, screenshots=None):
     return first
 
 
+def refusal(run):
+    """NUMORA.EXE loaded above 400 KB: its data would cover its buffers at 7000:0000."""
+    if not check("%s: DOSBox's window comes up" % run.name, run.window_up("DOSBOX")):
+        return
+    run.key("space")
+    check("%s: DOSBox ends" % run.name, run.end())
+    last = os.path.join(run.drive, "SNAP9999.BIN")
+    shot = Snapshot(open(last, "rb").read()) if os.path.exists(last) else None
+    rows = [bytes(shot.cells[r * 160:(r + 1) * 160:2]).decode("cp437").rstrip() for r in range(25)] if shot else []
+    line = "Numora is loaded too high: its buffers at 7000:0000 would overwrite it."
+    check("%s: one line says why it cannot run" % run.name, rows.count(line) == 1, "\n".join(rows))
+    check("%s: and ends with a status other than 0" % run.name, not os.path.exists(os.path.join(run.drive, "STATUS.TXT")))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
@@ -391,6 +407,15 @@ def main():
                     run.process.wait()
                 run.log.close()
             xdotool(display, "mousemove", "1000", "700")
+        if not args.only or args.only == "loaded-high":
+            run = DosboxRun(work, display, "vgaonly", "loaded-high", args.exe, snap, loaded_high=True)
+            try:
+                refusal(run)
+            finally:
+                if run.process.poll() is None:
+                    run.process.kill()
+                    run.process.wait()
+                run.log.close()
         print("# %.1f s in all" % (time.monotonic() - began))
     finally:
         if xvfb is not None:

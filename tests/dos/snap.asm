@@ -6,7 +6,8 @@
 ;        1Bh and 23h when SNAP started and now;
 ;   2Fh  AX=1680h (release the time slice) is answered as a multitasker does, and counted;
 ;   21h  AH=2Ch (time of day) is passed on and its first answer kept.
-; Started with any argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and ends.
+; Started with any argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and ends;
+; SNAP HIGH only stays with 400 KB, hooking nothing, so that the next program loads above it.
 ; The snapshot is written under a temporary name and renamed, so that a file the test sees is
 ; whole. F9 is a key the program never uses, and one that every BIOS's function 00h returns.
 ; While DOS is busy (its InDOS flag, or a character function of int 21h under way, which DOSBox
@@ -228,6 +229,12 @@ install:
         mov [in_dos + 2], es
         cmp byte [0x80], 0          ; the command line's length
         je .resident
+        cmp byte [0x82], 'H'        ; SNAP HIGH: resident with 400 KB, to push the next program up
+        jne .now
+        mov dx, 0x6400
+        mov ax, 0x3100
+        int 0x21
+.now:
         mov word [serial], 9999
         call snapshot
         mov ax, 0x4C00
