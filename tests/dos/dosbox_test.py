@@ -325,6 +325,9 @@ def whole_run(run, scenario, variant, adapter, tune_run, screenshots=None):
             check("%s: the time slice given back while the menu waits" % label,
                   later is not None and later.releases > shot.releases + 10,
                   "releases: %d, then %s" % (shot.releases, later and later.releases))
+            if later is not None:
+                print("# %s: %d time slices given back in %.1f s of the menu" % (
+                    label, later.releases - shot.releases, (later.ticks_now - shot.ticks_now) / 18.2065))
         if name == "picks":
             rows = [bytes(shot.cells[r * 160:(r + 1) * 160:2]).decode("cp437") for r in range(25)]
             found = [m.group(1).split() for row in rows for m in [re.search(r"│ +((?:\d+ +){5}\d+) +│", row)] if m]
