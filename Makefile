@@ -4,26 +4,31 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 WEB_BUILD  ?= build-web
 FUZZ_BUILD ?= build-fuzz
+DOS_BUILD  ?= build-dos
 JOBS       ?= $(shell nproc)
 
 # What building and running the program needs: the compiler and CMake, SDL2's and ALSA's headers
 # (both libraries are loaded at run time), zlib and libpng for the window's font and the icons,
 # and console-data, whose VGA font is built in.
 RUN_PACKAGES  := cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev zlib1g-dev libpng-dev console-data
+# The DOS build (make dos): 16-bit code from g++, nasm, the zip; its test runs it in DOSBox on a
+# virtual display at a fixed time of day.
+DOS_PACKAGES      := cmake ninja-build g++ g++-multilib nasm binutils zip
+DOS_TEST_PACKAGES := dosbox libfaketime xvfb xdotool
 # What make test needs besides: GoogleTest, libvterm and Xlib for the tests; clang and its
 # sanitizer run time for the fuzzers and the layer probes; tmux and pyte for the
 # terminal matrix; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
-# root; emscripten, acorn and Chromium for the web page. (npm, for xterm.js and puppeteer-core, is
+# root; emscripten, acorn and Chromium for the web page; the DOS build's tools. (npm, for xterm.js and puppeteer-core, is
 # taken as found, else Debian's.)
 TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux python3-pyte \
                  valgrind xvfb xdotool x11-apps dpkg-dev file lintian desktop-file-utils appstream \
-                 debootstrap $(WEB_PACKAGES) chromium
+                 debootstrap $(WEB_PACKAGES) chromium $(DOS_PACKAGES)
 WEB_PACKAGES  := emscripten node-acorn
 # Without root, tools/install-deps prints one line for each set.
 export NUMORA_RUN_PACKAGES  := $(RUN_PACKAGES)
 export NUMORA_TEST_PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 
-.PHONY: run test check format build build-all deps test-deps clean bench fuzz fuzz-build
+.PHONY: run test check format build build-all deps test-deps clean bench fuzz fuzz-build dos dos-test-deps
 
 # make run ARGS=--window: the program's options. Only the program is built.
 run: build
@@ -48,7 +53,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Every package first, so that the first configure finds node, Chromium and the rest.
-test: test-deps build-all web e2e-browser
+test: test-deps build-all web e2e-browser dos dos-test-deps
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_TESTS=ON -DNUMORA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -116,9 +121,19 @@ deps:
 test-deps:
 	@./tools/install-deps $(RUN_PACKAGES) $(TEST_PACKAGES)
 
+# $(DOS_BUILD)/NUMORA.EXE and $(DOS_BUILD)/numora-dos.zip (NUMORA.EXE and its README.TXT).
+dos:
+	@./tools/install-deps $(DOS_PACKAGES)
+	@cmake -S src/dos -B $(DOS_BUILD) -G Ninja >/dev/null
+	@cmake --build $(DOS_BUILD) -j $(JOBS)
+
+# DOSBox for the DOS build's test (ctest e2e.dosbox), which says so and is skipped without it.
+dos-test-deps:
+	@./tools/install-deps $(DOS_TEST_PACKAGES) || echo "DOSBox cannot be installed: the DOS build's test skips it"
+
 # Every build folder, the emulators' and the page's node modules left alone.
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(WEB_BUILD) $(FUZZ_BUILD) build-dos
+	rm -rf $(BUILD) $(BUILD_SAN) $(WEB_BUILD) $(FUZZ_BUILD) $(DOS_BUILD)
 
 # The headless xterm.js of the terminal matrix, from its lock file. Without node, npm or the
 # network the matrix reports it skipped.

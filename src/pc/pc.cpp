@@ -78,11 +78,10 @@ void Pc::Intr(uint8_t number, Regs& r) {
     case 0x21: DosService(r); break;
     case 0x2F:
       if (r.ax == 0x2B01 && r.cx == 0x4445 && r.dx == 0x5351) {
+        // Plain DOS leaves AL as it was (01h), which the program too takes for a multitasker.
         if (config_.multitasker) {
           r.ax = 0x0000;
           r.bx = 0x0200;  // version 2.00
-        } else {
-          r.set_al(0xFF);
         }
       }
       break;
@@ -145,11 +144,14 @@ void Pc::DosService(Regs& r) {
       }
       break;
     case 0x2C: {
-      const int64_t ms = (static_cast<int64_t>(config_.timeOfDayMs) + Now() / 1000) % (24LL * 3600 * 1000);
-      r.set_ch(static_cast<uint8_t>(ms / 3'600'000));
-      r.set_cl(static_cast<uint8_t>(ms / 60'000 % 60));
-      r.set_dh(static_cast<uint8_t>(ms / 1000 % 60));
-      r.set_dl(static_cast<uint8_t>(ms / 10 % 100));
+      // DOS keeps no clock of its own: it works the time out from the tick count, whose ticks
+      // come at the PIT's nominal 1193180 Hz / 65536, so the hundredths step once a tick.
+      const int64_t hundredths = static_cast<int64_t>(TickCount()) * 65536 * 100 / 1193180;
+      const int64_t seconds = hundredths / 100;
+      r.set_ch(static_cast<uint8_t>(seconds / 3600));
+      r.set_cl(static_cast<uint8_t>(seconds / 60 % 60));
+      r.set_dh(static_cast<uint8_t>(seconds % 60));
+      r.set_dl(static_cast<uint8_t>(hundredths % 100));
       break;
     }
     default: break;
@@ -365,7 +367,7 @@ Frame Pc::FrameLook() const {
   f.blinkEnabled = true;
   f.attributePalette = video_.AttributePalette();
   f.dac = video_.Dac();
-  const uint16_t shape = video_.CursorShape();
+  const uint16_t shape = video_.ShownCursorShape();
   f.cursor.column = video_.CursorColumn();
   f.cursor.row = video_.CursorRow();
   f.cursor.start = static_cast<uint8_t>((shape >> 8) & 0x1F);

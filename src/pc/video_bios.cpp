@@ -51,11 +51,10 @@ VideoBios::VideoBios(Memory& memory, const MachineConfig& config)
   SetBootCursor();
 }
 
-// The shape the BIOS sets with a mode: the two lines above the bottom one, 6 and 7 with an 8-line font.
-void VideoBios::SetBootCursor() {
-  const uint8_t start = charHeight_ == 8 ? 6 : static_cast<uint8_t>(charHeight_ - 3);
-  memory_.SetWord(bda::kSegment, bda::kCursorShape, static_cast<uint16_t>((start << 8) | (start + 1)));
-}
+// The shape the BIOS reports after a mode set. EGA and VGA BIOSes emulate the CGA's cursor and
+// report its lines, 6 and 7, in every colour mode, whatever the font; mode 7 has the monochrome
+// adapter's 11 and 12.
+void VideoBios::SetBootCursor() { memory_.SetWord(bda::kSegment, bda::kCursorShape, mode_ == 7 ? 0x0B0C : 0x0607); }
 
 bool VideoBios::IsVgaClass() const {
   return adapter_ == Adapter::VgaColour || adapter_ == Adapter::VgaMono || adapter_ == Adapter::McgaColour ||
@@ -124,6 +123,15 @@ void VideoBios::SetCursor(uint8_t column, uint8_t row) {
 uint16_t VideoBios::CursorShape() const {
   const uint16_t stored = memory_.Word(bda::kSegment, bda::kCursorShape);  // end line low, start line high
   return stored;
+}
+
+uint16_t VideoBios::ShownCursorShape() const {
+  const uint16_t shape = CursorShape();
+  const int start = (shape >> 8) & 0x1F, end = shape & 0x1F;
+  if (!IsEgaClass() || mode_ == 7 || charHeight_ <= 8 || start > 7 || end > 7) return shape;
+  // Lines in the lower half keep their distance from the cell's bottom.
+  const auto scaled = [this](int line) { return line < 4 ? line : line + charHeight_ - 9; };
+  return static_cast<uint16_t>((shape & 0x6000) | scaled(start) << 8 | scaled(end));
 }
 
 void VideoBios::Call(Regs& r) {

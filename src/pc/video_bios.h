@@ -34,6 +34,9 @@ class VideoBios {
   uint8_t CursorRow() const;
   void SetCursor(uint8_t column, uint8_t row);
   uint16_t CursorShape() const;  // CH = start, CL = end, as set
+  // The lines the adapter draws: an EGA's or VGA's BIOS scales a shape within an 8-line cell to
+  // its taller font (0607h shows as 0D0Eh in 16-line cells).
+  uint16_t ShownCursorShape() const;
 
   const std::array<uint8_t, 256 * 3>& Dac() const { return dac_; }
   const std::array<uint8_t, 16>& AttributePalette() const { return palette_; }

@@ -9,10 +9,10 @@
 #include "app/picks.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "support/session.h"
 #include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/frames/shadows.h"
 #include "ui/look/look_defaults.h"
 #include "ui/screen/screen.h"
@@ -24,7 +24,7 @@ using testing_support::GlyphPictureIs;
 using testing_support::Lines;
 using testing_support::SameCells;
 
-constexpr uint32_t kSeed = 0x2A380D07;  // what 13:07:42.56 seeds
+constexpr uint32_t kSeed = 0x2A380D07;  // DOS's time 13:07:42.56: CX = 0D07h, DX = 2A38h
 
 TEST(DrawPicks, AFixedSeedGivesItsSixNumbersAndADuplicateDrawsOnlyItsSlotAgain) {
   Random.Seed(kSeed);

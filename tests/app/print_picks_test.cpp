@@ -7,9 +7,9 @@
 
 #include "app/main_sequence.h"
 #include "host/headless/output_run.h"
+#include "support/screen_picture.h"
 #include "support/session.h"
 #include "support/whole_run.h"
-#include "support/screen_picture.h"
 
 namespace {
 
@@ -56,15 +56,15 @@ TEST(PrintPicks, EachLineIsWhatTheNextPicksWindowShowsAtTheSameTimeOfDay) {
     EXPECT_EQ(printed.output, windows[0] + "\n" + windows[1] + "\n" + windows[2] + "\n") << timeOfDayMs;
   }
   const auto known = headless::RunForOutput(At((13 * 3600 + 7 * 60 + 42) * 1000u + 560u), [] { PrintPicks(1); });
-  EXPECT_EQ(known.output, "6 17 18 31 39 42\n");
+  EXPECT_EQ(known.output, "24 26 31 33 36 46\n");
 }
 
-// The clock is read to the hundredth of a second: runs within one give the same picks, the next
-// one others.
-TEST(PrintPicks, TheSeedIsTheTimeToTheHundredth) {
+// DOS's time of day moves once a tick: runs within one tick give the same picks, the next tick
+// others (tick 819295 runs from 12:30:00.107 to 12:30:00.161).
+TEST(PrintPicks, TheSeedIsTheTimeOfTheTick) {
   auto printed = [](uint32_t ms) { return headless::RunForOutput(At(ms), [] { PrintPicks(2); }).output; };
-  EXPECT_EQ(printed(45'000'120), printed(45'000'129));
-  EXPECT_NE(printed(45'000'120), printed(45'000'130));
+  EXPECT_EQ(printed(45'000'107), printed(45'000'161));
+  EXPECT_NE(printed(45'000'161), printed(45'000'162));
 }
 
 }  // namespace

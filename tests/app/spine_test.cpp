@@ -8,11 +8,11 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "support/session.h"
-#include "support/bios_keys.h"
 #include "rt/runtime.h"
+#include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/screen/screen.h"
 
 namespace {
@@ -62,9 +62,9 @@ TEST(MainSequence, SeedsTheGeneratorFromTheTimeOfDay) {
     s.Run(RunNumora);
     return Random.State();
   };
-  // 13:07:42.56 gives CX = 0D07h, DX = 2A38h
-  EXPECT_EQ(seedAt(((13 * 60 + 7) * 60 + 42) * 1000 + 560), 0x2A380D07u);
-  EXPECT_NE(seedAt(1000), seedAt(1010));
+  // 13:07:42.560 is tick 860486, which DOS reads as 13:07:42.61: CX = 0D07h, DX = 2A3Dh
+  EXPECT_EQ(seedAt(((13 * 60 + 7) * 60 + 42) * 1000 + 560), 0x2A3D0D07u);
+  EXPECT_NE(seedAt(1000), seedAt(1060));  // the next tick
 }
 
 TEST(MainSequence, CtrlBreakDoesNotEndTheProgram) {

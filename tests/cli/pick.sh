@@ -10,8 +10,8 @@ check() {  # name, condition result
 }
 out=$(NUMORA_TIME_OF_DAY=13:07:42.56 "$numora" --pick=2 </dev/null 2>&1)
 check "--pick=2: status 0" $?
-[ "$out" = "6 17 18 31 39 42
-4 8 22 28 34 47" ]
+[ "$out" = "24 26 31 33 36 46
+4 5 18 41 45 46" ]
 check "--pick=2: the two lines of 13:07:42.56 (got: $out)" $?
 for bad in --pick=0 --pick=1001 --pick=x "--pick --wav x.wav" "--pick --window" "--pick --font=f.psf" \
   "--mute --pick=2"; do

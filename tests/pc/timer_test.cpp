@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/session.h"
 #include "pc/clock_backoff.h"
 #include "pc/pc.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 
@@ -35,15 +35,26 @@ TEST(Timer, TheTickCountWrapsAtTheDaysEndAndSetsTheMidnightFlag) {
   EXPECT_EQ(rt::MemB(0x40, 0x70), 1);
 }
 
-TEST(Timer, DosClockGivesTheTimeOfDay) {
+// DOS works the time out from the tick count: 860486 ticks after midnight read as 13:07:42.61
+// (the tick count at 13:07:42.560), and the time stands still within a tick.
+TEST(Timer, DosClockGivesTheTimeOfDayOfTheTickCount) {
   support::Session s(At(((13 * 60 + 7) * 60 + 42) * 1000 + 560));
-  rt::Regs r;
-  r.ax = 0x2C00;
-  rt::Intr(0x21, r);
-  EXPECT_EQ(r.ch(), 13);
-  EXPECT_EQ(r.cl(), 7);
-  EXPECT_EQ(r.dh(), 42);
-  EXPECT_EQ(r.dl(), 56);
+  ASSERT_EQ(rt::MemL(0x40, 0x6C), 860486u);
+  const auto read = [] {
+    rt::Regs r;
+    r.ax = 0x2C00;
+    rt::Intr(0x21, r);
+    return r;
+  };
+  const rt::Regs first = read();
+  EXPECT_EQ(first.ch(), 13);
+  EXPECT_EQ(first.cl(), 7);
+  EXPECT_EQ(first.dh(), 42);
+  EXPECT_EQ(first.dl(), 61);
+  rt::Delay(10);  // still the same tick
+  EXPECT_EQ(read().dx, first.dx);
+  rt::Delay(50);  // the next tick, 5 or 6 hundredths on
+  EXPECT_EQ(read().dl(), 67);
 }
 
 TEST(Timer, DelaysFollowAnAbsoluteTimeline) {

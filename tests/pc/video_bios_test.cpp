@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "support/session.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 
@@ -81,7 +81,9 @@ TEST(VideoBios, CursorShapeAndPositionComeBackAsSet) {
   rt::Regs r;
   r.ax = 0x0300;
   rt::Intr(0x10, r);
-  EXPECT_EQ(r.cx, 0x0D0E);  // the VGA's boot shape
+  EXPECT_EQ(r.cx, 0x0607);                       // what a VGA BIOS reports: the CGA lines it emulates
+  EXPECT_EQ(s.pc.MakeFrame().cursor.start, 13);  // and shows two lines above the bottom of 16
+  EXPECT_EQ(s.pc.MakeFrame().cursor.end, 14);
   r = {};
   r.ax = 0x0100;
   r.cx = 0x2000;
@@ -105,6 +107,25 @@ TEST(VideoBios, AGraphicsModeAtStartBecomesColourText) {
   EXPECT_EQ(s.pc.Video().Mode(), 0x12);
   s.pc.GetConsole().Start();
   EXPECT_EQ(s.pc.Video().Mode(), 3);
+}
+
+// Plain DOS answers the presence test by leaving AL alone, which reads as a multitasker; its
+// buffer query then hands back the display's own.
+TEST(VideoBios, WithoutAMultitaskerThePresenceTestLeavesALAndTheBufferAlone) {
+  support::Session s;
+  rt::Regs r;
+  r.ax = 0x2B01;
+  r.cx = 0x4445;
+  r.dx = 0x5351;
+  rt::Intr(0x2F, r);
+  EXPECT_EQ(r.ax, 0x2B01);
+  r = {};
+  r.ax = 0xFE00;
+  r.es = 0xB800;
+  r.di = 0;
+  rt::Intr(0x10, r);
+  EXPECT_EQ(r.es, 0xB800);
+  EXPECT_EQ(r.di, 0);
 }
 
 TEST(VideoBios, AMultitaskerHandsOutItsShadowBufferMappedOntoTheDisplay) {

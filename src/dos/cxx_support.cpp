@@ -1,0 +1,56 @@
+// What the compiler and the standard headers expect of a C and C++ library, for a program that
+// has none: the string helpers, rounding, and the ends of errors that cannot happen here.
+#include <cstddef>
+#include <cstdint>
+
+#include "rt/runtime.h"
+
+extern "C" {
+
+void* __dso_handle = nullptr;
+
+// Static objects live until DOS takes the memory back: nothing to run at the end.
+int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
+
+void __cxa_pure_virtual() { rt::FatalHalt(211); }
+
+size_t strlen(const char* s) {
+  size_t n = 0;
+  while (s[n] != '\0') ++n;
+  return n;
+}
+
+int memcmp(const void* a, const void* b, size_t n) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  for (size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+  return 0;
+}
+
+void* memchr(const void* s, int c, size_t n) {
+  const auto* p = static_cast<const unsigned char*>(s);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] == static_cast<unsigned char>(c)) return const_cast<unsigned char*>(p + i);
+  return nullptr;
+}
+
+// To the nearest whole number, halves away from zero.
+double round(double x) {
+  if (!(x > -4503599627370496.0 && x < 4503599627370496.0)) return x;  // already whole, or NaN
+  const double whole = static_cast<double>(static_cast<int64_t>(x));
+  const double rest = x - whole;
+  if (rest >= 0.5) return whole + 1.0;
+  if (rest <= -0.5) return whole - 1.0;
+  return whole;
+}
+
+}  // extern "C"
+
+// The standard library's error ends: its containers call them only on misuse.
+namespace std {
+[[noreturn]] void __throw_bad_alloc() { rt::HeapError(); }
+[[noreturn]] void __throw_length_error(const char*) { rt::HeapError(); }
+[[noreturn]] void __throw_logic_error(const char*) { rt::FatalHalt(204); }
+[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { rt::FatalHalt(201); }
+}  // namespace std
