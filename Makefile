@@ -15,15 +15,15 @@ RUN_PACKAGES  := cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev zli
 # virtual display at a fixed time of day.
 DOS_PACKAGES      := cmake ninja-build g++ g++-multilib nasm binutils zip
 DOS_TEST_PACKAGES := dosbox libfaketime xvfb xdotool
+WEB_PACKAGES  := emscripten node-acorn
 # What make test needs besides: GoogleTest, libvterm and Xlib for the tests; clang and its
 # sanitizer run time for the fuzzers and the layer probes; tmux and pyte for the
 # terminal matrix; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
-# root; emscripten, acorn and Chromium for the web page; the DOS build's tools. (npm, for xterm.js and puppeteer-core, is
-# taken as found, else Debian's.)
+# root; emscripten, acorn and Chromium for the web page; the DOS build's tools. (npm, for
+# xterm.js and puppeteer-core, is taken as found, else Debian's.)
 TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux python3-pyte \
                  valgrind xvfb xdotool x11-apps dpkg-dev file lintian desktop-file-utils appstream \
                  debootstrap $(WEB_PACKAGES) chromium $(DOS_PACKAGES)
-WEB_PACKAGES  := emscripten node-acorn
 # Without root, tools/install-deps prints one line for each set.
 export NUMORA_RUN_PACKAGES  := $(RUN_PACKAGES)
 export NUMORA_TEST_PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
@@ -53,7 +53,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Every package first, so that the first configure finds node, Chromium and the rest.
-test: test-deps build-all web e2e-browser dos dos-test-deps
+test: test-deps dos-test-deps build-all web e2e-browser dos
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_TESTS=ON -DNUMORA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

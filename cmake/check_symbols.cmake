@@ -1,7 +1,8 @@
-# cmake -DNM=nm -DLIBRARY=lib.a -P check_symbols.cmake
+# cmake -DNM=nm -DLIBRARY=lib.a -P check_symbols.cmake (or -DLIBRARY="a.o|b.o")
 # Fails, naming each, on a symbol the library needs from outside itself in a namespace of ours
 # other than the run time's: the system reaches the PC through rt:: alone.
 cmake_minimum_required(VERSION 3.20)
+string(REPLACE "|" ";" LIBRARY "${LIBRARY}")
 execute_process(COMMAND ${NM} -C --defined-only ${LIBRARY} OUTPUT_VARIABLE defined_text RESULT_VARIABLE status
                 ERROR_QUIET)
 if(NOT status EQUAL 0)

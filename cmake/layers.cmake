@@ -6,6 +6,8 @@
 # symbols refuses a reach past the run time by declaration alone.
 
 set(NUMORA_VIEWS ${CMAKE_BINARY_DIR}/views)
+set(NUMORA_LAYER_RULES ${CMAKE_CURRENT_LIST_DIR})
+get_filename_component(NUMORA_SOURCE_TREE ${CMAKE_CURRENT_LIST_DIR}/../src ABSOLUTE)
 
 # numora_view(NAME path...): build/views/NAME with a link to each src/path, a folder or a file;
 # links from an earlier configure that are no longer listed are taken away.
@@ -18,7 +20,7 @@ function(numora_view name)
   foreach(path IN LISTS ARGN)
     get_filename_component(parent ${view}/${path} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${path} ${view}/${path} SYMBOLIC)
+    file(CREATE_LINK ${NUMORA_SOURCE_TREE}/${path} ${view}/${path} SYMBOLIC)
   endforeach()
 endfunction()
 
@@ -35,8 +37,8 @@ function(numora_layer target)
   set(sources ${ARG_SOURCES})
   set(checked "")
   foreach(folder IN LISTS ARG_FOLDERS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${NUMORA_SOURCE_TREE}/${folder}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${NUMORA_SOURCE_TREE}/${folder}/*.h)
     if(ARG_EXCLUDE)
       list(FILTER found EXCLUDE REGEX "${ARG_EXCLUDE}")
     endif()
@@ -64,8 +66,8 @@ function(numora_include_rule target)
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DLIBRARY=${target}
             "-DINCLUDE_DIRS=$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,|>"
-            "-DFILES=${files}" -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
-    DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
+            "-DFILES=${files}" -DSTAMP=${stamp} -P ${NUMORA_LAYER_RULES}/check_includes.cmake
+    DEPENDS ${ARGN} ${NUMORA_LAYER_RULES}/check_includes.cmake
     COMMENT "Checking what ${target} includes"
     VERBATIM)
   add_custom_target(${target}.includes DEPENDS ${stamp})
@@ -77,7 +79,7 @@ endfunction()
 function(numora_symbol_rule target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}>
-            -P ${CMAKE_SOURCE_DIR}/cmake/check_symbols.cmake
+            -P ${NUMORA_LAYER_RULES}/check_symbols.cmake
     COMMENT "Checking what ${target} needs from outside"
     VERBATIM)
 endfunction()

@@ -282,7 +282,7 @@ TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
 TEST(WebHostRun, ASetTimeOfDayGivesTheCommandLinesPicksOnASlowPage) {
   const pc::MachineConfig config = host::RealMachine(false, true, host::ParseTimeOfDay("21:07:53"));
   const std::string native = headless::RunForOutput(config, [] { PrintPicks(1); }).output;
-  ASSERT_EQ(native.size(), 18u) << native;  // six numbers
+  ASSERT_EQ(std::count(native.begin(), native.end(), ' '), 5) << native;  // six numbers
   for (const int64_t slowness : {0, 700, 9'000}) {
     SCOPED_TRACE(slowness);
     FakePage page;
