@@ -100,6 +100,9 @@ TEST(Signals, AStopContinuedBeforeTheHostStopsDoesNotStopIt) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      // A group of its own, with its parent outside it: the kernel drops a stop sent to an
+      // orphaned group, as the test runner's may be.
+      ::setpgid(0, 0);
       const int hostSignals[] = {SIGTSTP, SIGCONT};
       host::Signals::Install(hostSignals, nullptr);
       std::raise(SIGTSTP);
