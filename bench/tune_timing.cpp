@@ -18,7 +18,7 @@ class RealClockHost : public pc::Host {
   int64_t Now() override {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
   }
-  void Wait(pc::Pc&, int64_t deadline) override {
+  void Wait(pc::MachinePort&, int64_t deadline) override {
     if (deadline == pc::kForever) return;
     std::this_thread::sleep_until(start_ + std::chrono::microseconds(deadline));
   }
