@@ -172,7 +172,9 @@ class DosboxRun:
         xdotool(self.display, "mousemove", "--window", self.window, x, y)
         time.sleep(0.2)
         xdotool(self.display, "mousedown", "1")
-        time.sleep(0.15)
+        # Long enough that DOSBox, however starved by other work, shows the press to a poll of
+        # the program before the release.
+        time.sleep(0.3)
         xdotool(self.display, "mouseup", "1")
 
     def new_snapshots(self):
@@ -209,7 +211,7 @@ class DosboxRun:
                 last = shot
                 if shot.cells == want:
                     return True, shot
-                if (again and unchanged is not None and repeats < 2 and time.monotonic() - began > 3 * (repeats + 1)
+                if (again and unchanged is not None and repeats < 3 and time.monotonic() - began > 3 * (repeats + 1)
                         and differing_cells(shot.cells, unchanged) <= 2):
                     print("# %s: the screen stayed as it was after a click: clicking again" % self.name)
                     again()
