@@ -4,13 +4,13 @@
 #include "dos/machine.h"
 #include "rt/bios_data.h"
 #include "rt/runtime.h"
+#include "rt/text_window.h"
 
 namespace rt {
 
 namespace {
 
-uint8_t textAttr = 0x07;
-int left = 0, top = 0, right = 79, bottom = 24;
+TextWindow window;
 int rows = 25;
 bool checkBreak = true;
 bool pendingScan = false;
@@ -36,53 +36,13 @@ void SetCursor(int column, int row) {
   Intr(0x10, r);
 }
 
-void Scroll() {
-  for (int row = top; row < bottom; ++row)
-    for (int column = left; column <= right; ++column) {
-      volatile uint8_t* to = Cell(column, row);
-      const volatile uint8_t* from = Cell(column, row + 1);
-      to[0] = from[0];
-      to[1] = from[1];
-    }
-  for (int column = left; column <= right; ++column) {
-    volatile uint8_t* cell = Cell(column, bottom);
-    cell[0] = ' ';
-    cell[1] = textAttr;
-  }
-}
-
 // One character at (column, row), 0-based absolute, which it moves on.
 void PutChar(uint8_t c, int& column, int& row) {
-  // A cursor left outside the window (the window moved) writes from the window's corner.
-  if (column < left || column > right || row < top || row > bottom) {
-    column = left;
-    row = top;
-  }
-  switch (c) {
-    case '\r': column = left; break;
-    case '\n': ++row; break;
-    case '\b':
-      if (column > left) --column;
-      break;
-    case 7:
-      Sound(800);
-      Delay(100);
-      NoSound();
-      break;
-    default: {
-      volatile uint8_t* cell = Cell(column, row);
-      cell[0] = c;
-      cell[1] = textAttr;
-      if (++column > right) {
-        column = left;
-        ++row;
-      }
-    }
-  }
-  if (row > bottom) {
-    Scroll();
-    row = bottom;
-  }
+  window.Put(c, column, row, Cell, [] {
+    Sound(800);
+    Delay(100);
+    NoSound();
+  });
 }
 
 bool KeyWaiting(Regs& r) {
@@ -113,50 +73,34 @@ void StartConsole() {
   // Only EGA and later BIOSes keep the rows; the older ones leave the byte at 0.
   const int lastRow = MemB(bda::kSegment, bda::kRowsMinusOne);
   rows = lastRow >= 24 && lastRow <= 49 ? lastRow + 1 : 25;
-  left = top = 0;
-  right = 79;
-  bottom = rows - 1;
-  textAttr = 0x07;
+  window.Whole(rows);
+  window.attr = 0x07;
 }
 
 int ScreenRows() { return rows; }
 
-void TextColor(uint8_t colour) {
-  textAttr = static_cast<uint8_t>((colour & 0x0F) | (textAttr & 0x70) | (colour > 15 ? 0x80 : 0));
-}
+void TextColor(uint8_t colour) { window.Colour(colour); }
+void TextBackground(uint8_t colour) { window.Background(colour); }
 
-void TextBackground(uint8_t colour) { textAttr = static_cast<uint8_t>(((colour << 4) & 0x70) | (textAttr & 0x8F)); }
-
-uint8_t TextAttr() { return textAttr; }
-void SetTextAttr(uint8_t attr) { textAttr = attr; }
+uint8_t TextAttr() { return window.attr; }
+void SetTextAttr(uint8_t attr) { window.attr = attr; }
 
 void Window(int x1, int y1, int x2, int y2) {
-  if (x1 < 1 || y1 < 1 || x1 > x2 || y1 > y2 || x2 > 80 || y2 > rows) return;
-  left = x1 - 1;
-  top = y1 - 1;
-  right = x2 - 1;
-  bottom = y2 - 1;
-  GotoXY(1, 1);
+  if (window.Set(x1, y1, x2, y2, rows)) GotoXY(1, 1);
 }
 
 void ClrScr() {
-  for (int row = top; row <= bottom; ++row)
-    for (int column = left; column <= right; ++column) {
-      volatile uint8_t* cell = Cell(column, row);
-      cell[0] = ' ';
-      cell[1] = textAttr;
-    }
+  window.Clear(Cell);
   GotoXY(1, 1);
 }
 
 void GotoXY(int x, int y) {
-  const int column = left + x - 1, row = top + y - 1;
-  if (x < 1 || y < 1 || column > right || row > bottom) return;
-  SetCursor(column, row);
+  int column = 0, row = 0;
+  if (window.Place(x, y, column, row)) SetCursor(column, row);
 }
 
-int WhereX() { return CursorColumn() - left + 1; }
-int WhereY() { return CursorRow() - top + 1; }
+int WhereX() { return CursorColumn() - window.left + 1; }
+int WhereY() { return CursorRow() - window.top + 1; }
 
 void Write(std::string_view text) {
   CheckForBreak();

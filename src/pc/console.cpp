@@ -12,27 +12,12 @@ void Console::Start() {
     pc_.Intr(0x10, r);
   }
   rows_ = pc_.Mem().Byte(bda::kSegment, bda::kRowsMinusOne) + 1;
-  left_ = top_ = 0;
-  right_ = 79;
-  bottom_ = rows_ - 1;
-  textAttr_ = 0x07;
-}
-
-void Console::TextColor(uint8_t colour) {
-  textAttr_ = static_cast<uint8_t>((colour & 0x0F) | (textAttr_ & 0x70) | (colour > 15 ? 0x80 : 0));
-}
-
-void Console::TextBackground(uint8_t colour) {
-  textAttr_ = static_cast<uint8_t>(((colour << 4) & 0x70) | (textAttr_ & 0x8F));
+  window_.Whole(rows_);
+  window_.attr = 0x07;
 }
 
 void Console::Window(int x1, int y1, int x2, int y2) {
-  if (x1 < 1 || y1 < 1 || x1 > x2 || y1 > y2 || x2 > 80 || y2 > rows_) return;
-  left_ = x1 - 1;
-  top_ = y1 - 1;
-  right_ = x2 - 1;
-  bottom_ = y2 - 1;
-  GotoXY(1, 1);
+  if (window_.Set(x1, y1, x2, y2, rows_)) GotoXY(1, 1);
 }
 
 uint8_t* Console::Cell(int column, int row) {
@@ -40,72 +25,28 @@ uint8_t* Console::Cell(int column, int row) {
 }
 
 void Console::ClrScr() {
-  for (int row = top_; row <= bottom_; ++row)
-    for (int column = left_; column <= right_; ++column) {
-      uint8_t* cell = Cell(column, row);
-      cell[0] = ' ';
-      cell[1] = textAttr_;
-    }
+  window_.Clear([this](int column, int row) { return Cell(column, row); });
   GotoXY(1, 1);
 }
 
 void Console::GotoXY(int x, int y) {
-  const int column = left_ + x - 1, row = top_ + y - 1;
-  if (x < 1 || y < 1 || column > right_ || row > bottom_) return;
-  pc_.Video().SetCursor(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
+  int column = 0, row = 0;
+  if (window_.Place(x, y, column, row)) pc_.Video().SetCursor(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
 }
 
-int Console::WhereX() const { return pc_.Video().CursorColumn() - left_ + 1; }
-int Console::WhereY() const { return pc_.Video().CursorRow() - top_ + 1; }
-
-void Console::Scroll() {
-  for (int row = top_; row < bottom_; ++row)
-    for (int column = left_; column <= right_; ++column) {
-      uint8_t* to = Cell(column, row);
-      const uint8_t* from = Cell(column, row + 1);
-      to[0] = from[0];
-      to[1] = from[1];
-    }
-  for (int column = left_; column <= right_; ++column) {
-    uint8_t* cell = Cell(column, bottom_);
-    cell[0] = ' ';
-    cell[1] = textAttr_;
-  }
-}
+int Console::WhereX() const { return pc_.Video().CursorColumn() - window_.left + 1; }
+int Console::WhereY() const { return pc_.Video().CursorRow() - window_.top + 1; }
 
 void Console::PutChar(uint8_t c) {
   VideoBios& video = pc_.Video();
   int column = video.CursorColumn(), row = video.CursorRow();
-  // A cursor left outside the window (the window moved) writes from the window's corner.
-  if (column < left_ || column > right_ || row < top_ || row > bottom_) {
-    column = left_;
-    row = top_;
-  }
-  switch (c) {
-    case '\r': column = left_; break;
-    case '\n': ++row; break;
-    case '\b':
-      if (column > left_) --column;
-      break;
-    case 7:
-      pc_.Sound(800);
-      pc_.Delay(100);
-      pc_.NoSound();
-      break;
-    default: {
-      uint8_t* cell = Cell(column, row);
-      cell[0] = c;
-      cell[1] = textAttr_;
-      if (++column > right_) {
-        column = left_;
-        ++row;
-      }
-    }
-  }
-  if (row > bottom_) {
-    Scroll();
-    row = bottom_;
-  }
+  window_.Put(
+      c, column, row, [this](int x, int y) { return Cell(x, y); },
+      [this] {
+        pc_.Sound(800);
+        pc_.Delay(100);
+        pc_.NoSound();
+      });
   video.SetCursor(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rt/text_window.h"
+
 namespace pc {
 
 class Pc;
@@ -15,18 +17,18 @@ class Console {
   // At start: a display in a graphics mode goes to 80-column colour text.
   void Start();
 
-  uint8_t TextAttr() const { return textAttr_; }
-  void SetTextAttr(uint8_t attr) { textAttr_ = attr; }
-  void TextColor(uint8_t colour);
-  void TextBackground(uint8_t colour);
+  uint8_t TextAttr() const { return window_.attr; }
+  void SetTextAttr(uint8_t attr) { window_.attr = attr; }
+  void TextColor(uint8_t colour) { window_.Colour(colour); }
+  void TextBackground(uint8_t colour) { window_.Background(colour); }
 
   // 1-based, inclusive. Ignored when the rectangle is not on the display; otherwise the
   // cursor goes to its top-left cell.
   void Window(int x1, int y1, int x2, int y2);
-  int WindowLeft() const { return left_ + 1; }
-  int WindowTop() const { return top_ + 1; }
-  int WindowRight() const { return right_ + 1; }
-  int WindowBottom() const { return bottom_ + 1; }
+  int WindowLeft() const { return window_.left + 1; }
+  int WindowTop() const { return window_.top + 1; }
+  int WindowRight() const { return window_.right + 1; }
+  int WindowBottom() const { return window_.bottom + 1; }
   int ScreenRows() const { return rows_; }
 
   void ClrScr();
@@ -46,13 +48,11 @@ class Console {
 
  private:
   void PutChar(uint8_t c);
-  void Scroll();
   void CheckForBreak();
   uint8_t* Cell(int column, int row);  // 0-based absolute
 
   Pc& pc_;
-  uint8_t textAttr_ = 0x07;
-  int left_ = 0, top_ = 0, right_ = 79, bottom_ = 24;
+  rt::TextWindow window_;
   int rows_ = 25;
   bool checkBreak_ = true;
   bool breakPressed_ = false;

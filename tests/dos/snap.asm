@@ -239,19 +239,11 @@ install:
         call snapshot
         mov ax, 0x4C00
         int 0x21
-.resident:
-        mov ah, 0x34
-        int 0x21
-        mov [in_dos], bx
-        mov [in_dos + 2], es
+.resident:                          ; the InDOS flag and the 21h vector are taken above
         mov ax, 0x3516
         int 0x21
         mov [old16], bx
         mov [old16 + 2], es
-        mov ax, 0x3521
-        int 0x21
-        mov [old21], bx
-        mov [old21 + 2], es
         mov ax, 0x352F
         int 0x21
         mov [old2f], bx

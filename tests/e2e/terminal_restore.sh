@@ -96,15 +96,6 @@ signal_at PWR 158 picks
 signal_at TRAP 133 about
 signal_at XCPU 152 prompt
 
-# Whether process $1 is gone (or a zombie) within $2 looks 50 ms apart.
-gone_within() {
-  i=0
-  while [ $i -lt "$2" ] && [ -d "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; do
-    sleep 0.05
-    i=$((i + 1))
-  done
-  [ $i -lt "$2" ]
-}
 # The CPU time process $1 has used, in clock ticks.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 
@@ -113,7 +104,7 @@ start
 to_menu
 p=$(pid)
 t kill-pane -t r
-gone_within "$p" 20; check "terminal closed: the program is gone within a second" $?
+gone_within "$p" 1000; check "terminal closed: the program is gone within a second" $?
 
 # Standard error closed: the program idles in the menu, and signals still end it.
 start "2>&-"
@@ -136,7 +127,7 @@ kill -STOP "$server"
 n=0
 while [ $n -lt 60 ]; do kill -WINCH "$p"; sleep 0.02; n=$((n + 1)); done
 kill -TERM "$p"
-gone_within "$p" 10; check "terminal not reading: SIGTERM ends the run within half a second" $?
+gone_within "$p" 500; check "terminal not reading: SIGTERM ends the run within half a second" $?
 kill -CONT "$server"
 wait_for DONE; check "terminal not reading: ends" $?
 t capture-pane -p -t r > "$work/screen"

@@ -81,3 +81,13 @@ run_steps() {  # variant
     done
   done 3< "$work/steps"
 }
+
+# Whether process $1 is gone (or a zombie) within $2 ms, looked at every 10 ms.
+gone_within() {
+  i=0
+  while [ $((i * 10)) -lt "$2" ] && [ -d "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; do
+    sleep 0.01
+    i=$((i + 1))
+  done
+  [ $((i * 10)) -lt "$2" ]
+}

@@ -20,16 +20,6 @@ printf 'pcm.!default { type file slave.pcm null file "%s" format "raw" }\n' "$wo
 modes() { t display -p -t r '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}#{wrap_flag}'; }
 given_back="0 0000 11"
 
-# Whether process $1 is gone (or a zombie) within $2 looks 10 ms apart.
-gone_within() {
-  i=0
-  while [ $i -lt "$2" ] && [ -d "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; do
-    sleep 0.01
-    i=$((i + 1))
-  done
-  [ $i -lt "$2" ]
-}
-
 # The program in a fresh pane, its sound to the FIFO; its pid in $work/pid, its stderr in $work/err.
 start() {
   next_server
@@ -56,14 +46,14 @@ ended() {  # name, status
 start "SIGTERM"
 p=$(cat "$work/pid")
 kill -TERM "$p"
-gone_within "$p" 50; check "SIGTERM: gone within half a second" $?
+gone_within "$p" 500; check "SIGTERM: gone within half a second" $?
 kill -KILL "$p" 2>/dev/null  # a program that failed to end is not left behind
 ended "SIGTERM" 143
 
 start "terminal closed"
 p=$(cat "$work/pid")
 t kill-pane -t r
-gone_within "$p" 50; check "terminal closed: gone within half a second" $?
+gone_within "$p" 500; check "terminal closed: gone within half a second" $?
 kill -KILL "$p" 2>/dev/null
 
 # The program's own end, once the device has been given up: it says so after the run.
@@ -89,7 +79,7 @@ window() {  # signal, status
   p=$!
   sleep 1
   kill -"$1" "$p"
-  gone_within "$p" 50; check "window, SIG$1: gone within half a second" $?
+  gone_within "$p" 500; check "window, SIG$1: gone within half a second" $?
   kill -KILL "$p" 2>/dev/null
   wait "$p"
   check "window, SIG$1: status $2" $(($? != $2))

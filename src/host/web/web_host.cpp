@@ -33,9 +33,7 @@ WebHost::WebHost(Page& page, const host::Cp437Font& font, bool mouse, bool sound
     : page_(page), font_(font), mouse_(mouse), sound_(sound) {}
 
 void WebHost::StartClock() {
-  if (started_) return;
-  origin_ = page_.Now();
-  started_ = true;
+  if (!origin_) origin_ = page_.Now();
 }
 
 void WebHost::Wait(pc::MachinePort& pc, int64_t deadline) {
@@ -49,7 +47,7 @@ void WebHost::Wait(pc::MachinePort& pc, int64_t deadline) {
     const int64_t wake = Show(now, deadline);
     if (now >= deadline) return;
     bool input = false;
-    for (const PageEvent& event : page_.WaitForEvents(wake + origin_)) input = Handle(pc, event) || input;
+    for (const PageEvent& event : page_.WaitForEvents(wake + *origin_)) input = Handle(pc, event) || input;
     if (input) return;
   }
 }
@@ -60,13 +58,13 @@ void WebHost::KeepShowing(int64_t until) {
     const int64_t now = Now();
     const int64_t wake = Show(now, until);
     if (now >= until) return;
-    page_.WaitForEvents(wake + origin_);  // nothing is input any more
+    page_.WaitForEvents(wake + *origin_);  // nothing is input any more
   }
 }
 
 int64_t WebHost::Show(int64_t now, int64_t until) {
   const bool steady = page_.ReducedMotion();
-  const int64_t shownAt = steady ? 0 : now;  // the blink's phase with everything shown
+  const int64_t shownAt = ShownAt(now);
   if (picture_.BlinkChanged(shownAt)) Draw(shownAt);
   if (unread_ && now >= changedAt_ + kSettleUs) ReadOut();
   int64_t wake = std::min(until, now + kLongestWaitUs);
@@ -125,7 +123,7 @@ void WebHost::HandleKey(pc::MachinePort& pc, const PageEvent& event) {
 
 void WebHost::Present(const pc::Frame& frame) {
   if (!picture_.Take(frame)) return;
-  Draw(page_.ReducedMotion() ? 0 : Now());
+  Draw(ShownAt(Now()));
   unread_ = true;
   changedAt_ = Now();
 }

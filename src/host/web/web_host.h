@@ -23,7 +23,7 @@ class WebHost : public pc::Host {
   // The program's clock: still until its first wait, then the page's. The time the page takes
   // to load and start it is none of the program's, so that a time of day set at the start is
   // the one its first reading of the clock gets, however slow the network or the machine.
-  int64_t Now() override { return started_ ? page_.Now() - origin_ : 0; }
+  int64_t Now() override { return origin_ ? page_.Now() - *origin_ : 0; }
   void Wait(pc::MachinePort& pc, int64_t deadline) override;
   // After the program's end: its last screen stays, blinking as a VGA does, and read out.
   void KeepShowing(int64_t until);
@@ -41,6 +41,8 @@ class WebHost : public pc::Host {
   // Brings the picture and what is read out up to `now`; answers when the page next has
   // something to show, `until` at the latest.
   int64_t Show(int64_t now, int64_t until);
+  // The blink's time for a picture at `now`: with reduced motion, its phase with everything shown.
+  int64_t ShownAt(int64_t now) const { return page_.ReducedMotion() ? 0 : now; }
   void Draw(int64_t shownAt);
   void ReadOut();
 
@@ -51,8 +53,7 @@ class WebHost : public pc::Host {
   host::DesktopKeyboard keyboard_;
   uint8_t buttons_ = 0;
   std::optional<bool> desktopPointerShown_;
-  bool started_ = false;
-  int64_t origin_ = 0;
+  std::optional<int64_t> origin_;  // the page's time at the program's first wait
   // Where the page last put the mouse, in the driver's cells.
   Cell mouseCell_;
   // The screen as last read out, and where the PC's pointer stood on it and stands now.

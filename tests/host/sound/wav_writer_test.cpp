@@ -85,6 +85,18 @@ std::unique_ptr<Recording> Record(bool seekable, uint64_t room = UINT64_MAX) {
   return recording;
 }
 
+// The speakers recording into a fresh pipe whose write end they alone hold: its read end, or -1.
+int RecordIntoAPipe(sound::Speakers& speakers) {
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  std::string error;
+  const bool opened = speakers.OpenWav("/proc/self/fd/" + std::to_string(fds[1]), error);
+  ::close(fds[1]);
+  if (opened) return fds[0];
+  ::close(fds[0]);
+  return -1;
+}
+
 TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
   const testing_support::ScratchDir dir;
   const std::string path = dir / "sound.wav";
@@ -173,25 +185,22 @@ TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
 }
 
 TEST(WavWriter, APipeIsStreamedWithTheLargestSizesAndNeverRewound) {
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
   sound::Speakers speakers;
-  std::string error;
-  ASSERT_TRUE(speakers.OpenWav("/proc/self/fd/" + std::to_string(fds[1]), error)) << error;
-  ::close(fds[1]);
+  const int reader = RecordIntoAPipe(speakers);
+  ASSERT_GE(reader, 0);
   sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
   wav.Tone(0, kA440);
   wav.Tone(100'000, 0.0);  // 8820 bytes: the pipe takes them without a reader
   std::vector<uint8_t> bytes(20'000);
-  ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
-  bytes.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(fds[0], bytes.data(), bytes.size()))));
+  ::fcntl(reader, F_SETFL, O_NONBLOCK);
+  bytes.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(reader, bytes.data(), bytes.size()))));
   ASSERT_EQ(bytes.size(), 44u + 4410 * 2);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
   EXPECT_EQ(Le32(bytes, 40), sound::WavWriter::kMostSamples * 2);
   EXPECT_EQ(Le32(bytes, 4), 36 + Le32(bytes, 40));
   EXPECT_EQ(speakers.Failure(), "");
   // The reader gone: the write fails, and the run goes on without dying of SIGPIPE.
-  ::close(fds[0]);
+  ::close(reader);
   wav.Tone(200'000, kA440);
   speakers.Finish(300'000);
   EXPECT_NE(speakers.Failure().find("Broken pipe"), std::string::npos) << speakers.Failure();
@@ -200,12 +209,9 @@ TEST(WavWriter, APipeIsStreamedWithTheLargestSizesAndNeverRewound) {
 // A reader that stops reading (a pipe nobody empties) never holds the run: the recording goes on
 // while the reader is at most two seconds behind, and is then dropped as a write error is.
 TEST(WavWriter, AStreamWhoseReaderStopsIsDroppedRatherThanWaitedFor) {
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
   sound::Speakers speakers;
-  std::string error;
-  ASSERT_TRUE(speakers.OpenWav("/proc/self/fd/" + std::to_string(fds[1]), error)) << error;
-  ::close(fds[1]);
+  const int reader = RecordIntoAPipe(speakers);
+  ASSERT_GE(reader, 0);
   std::future<void> played = std::async(std::launch::async, [&speakers] {
     sound::SpeakerOutput& wav = *speakers.Outputs().at(0);
     wav.Tone(0, kA440);
@@ -215,7 +221,7 @@ TEST(WavWriter, AStreamWhoseReaderStopsIsDroppedRatherThanWaitedFor) {
   // A write that waits for the reader would never come back: the test's own bound stands for
   // that, and closing the reader then lets the write fail so that the test can end.
   const bool returned = played.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  ::close(fds[0]);
+  ::close(reader);
   played.wait();
   ASSERT_TRUE(returned) << "the recording waited for a reader that does not read";
   // The pipe's 64 KB and the two seconds held: about 2.6 s of sound.
