@@ -6,7 +6,6 @@
 ; C++ code's 32-bit offsets from the data segment reach all of conventional memory. Arguments
 ; come as the C++ code passes them (-mregparm=3): the first three in EAX, EDX, ECX.
 bits 16
-cpu 386
 
 extern dos_start
 extern __bss_start
@@ -20,7 +19,9 @@ _start:
         mov si, ss
         mov ds, si
 
-        ; Until the processor is known to be a 386, only 8086 instructions.
+        ; Until the processor is known to be a 386, only 8086 instructions: a 286 or an 8086
+        ; must get as far as the refusal.
+cpu 8086
         pushf
         pop ax
         mov cx, ax
@@ -41,6 +42,17 @@ _start:
         jz .no386
         push cx
         popf
+cpu 386
+
+        ; DOS 3.3 or later (AL the major version, AH the minor; DOS 1 leaves AL at 0).
+        mov ah, 0x30
+        int 0x21
+        cmp al, 3
+        jb .old_dos
+        ja .dos_ok
+        cmp ah, 30
+        jb .old_dos
+.dos_ok:
 
         ; A 387 or better: a control word that reads back, and affine infinities (a 287 treats
         ; +inf and -inf as equal).
@@ -113,20 +125,25 @@ _start:
         hlt
         jmp .hang
 
+.old_dos:
+        mov dx, old_dos_text
+        jmp short .refuse
+cpu 8086
 .no386:
         mov dx, no386_text
-        jmp short .refuse
+.refuse:
+        mov ah, 0x09
+        int 0x21
+        mov ax, 0x4C01
+        int 0x21
+cpu 386
 .no387:
         fninit
         mov dx, no387_text
         jmp short .refuse
 .v86:
         mov dx, v86_text
-.refuse:
-        mov ah, 0x09
-        int 0x21
-        mov ax, 0x4C01
-        int 0x21
+        jmp short .refuse
 
 section .text
 ; Set by the Ctrl-Break handler, read and cleared by dos_take_break.
@@ -301,7 +318,8 @@ gdt:    dq 0
 gdt_pointer:
         dw 15
         dd 0
-no386_text: db "Numora needs a 386 or later processor.", 13, 10, "$"
+no386_text: db "Numora needs a 386 or later processor: run it on a 386, a 486 or a newer PC.", 13, 10, "$"
+old_dos_text: db "Numora needs DOS 3.3 or later: start the PC with a newer DOS.", 13, 10, "$"
 no387_text: db "Numora needs a 387 maths coprocessor (or a 486DX or later).", 13, 10, "$"
 v86_text: db "Numora cannot run under a V86 monitor (EMM386, a DOS box): start DOS without it.", 13, 10, "$"
 
