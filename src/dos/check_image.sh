@@ -1,18 +1,15 @@
 #!/bin/sh
-# NUMORA.EXE's limits: code and data within a 64 KB segment each, the file under 100 KB, and
-# no string instruction without 32-bit addresses (wrong as soon as a buffer lies past 64 KB).
+# NUMORA.EXE's own checks, beside the linker script's (numora.ld): the file under 100 KB, and no
+# x87 instruction anywhere in it, so that it runs on a 386SX or 486SX without a coprocessor.
 #   check_image.sh ELF EXE OBJDUMP
 set -eu
 elf=$1 exe=$2 objdump=$3
-symbol() { printf "%d" "0x$(nm "$elf" | awk -v name="$1" '$3 == name { print $1 }')"; }
-code=$(symbol __code_bytes) data=$(symbol __data_bytes) bss_end=$(symbol __bss_end)
 size=$(wc -c < "$exe")
 fail=0
-[ "$code" -le 65536 ] || { echo "NUMORA.EXE: code of $code bytes is past 64 KB" >&2; fail=1; }
-# The stack needs room between the bss and the segment's top.
-[ "$bss_end" -le 49152 ] || { echo "NUMORA.EXE: data and bss of $bss_end bytes leave too little stack" >&2; fail=1; }
 [ "$size" -lt 102400 ] || { echo "NUMORA.EXE: $size bytes, not under 100 KB" >&2; fail=1; }
-bad=$("$objdump" -d -m i8086 -j .text "$elf" | grep -E '\s(rep[a-z]* )?(movs|stos|lods|scas|cmps|ins|outs)[bwdl]?\b' | grep -v '%e[sd]i' || true)
-[ -z "$bad" ] || { echo "NUMORA.EXE: string instructions with 16-bit addresses:" >&2; echo "$bad" >&2; fail=1; }
+x87() { "$objdump" -d -m "$1" -j "$2" "$elf" | awk -F'\t' 'NF >= 3 && $3 ~ /^f[a-z0-9]+/' ; }
+floating=$( { x87 i8086 .start; x87 i386 .text; } | sort -u -t'	' -k3,3 )
+[ -z "$floating" ] || { echo "NUMORA.EXE: $(echo "$floating" | wc -l) kinds of x87 instruction (it must run without a coprocessor), for example:" >&2; echo "$floating" | head -5 >&2; ${NUMORA_DOS_X87_WARN_ONLY:+true} fail=1; }
 [ $fail = 0 ] || { rm -f "$exe"; exit 1; }
-echo "NUMORA.EXE: $size bytes; code $code bytes ($((65536 - code)) of 64 KB left), data $data, bss to $bss_end"
+symbol() { printf "%d" "0x$(nm "$elf" | awk -v name="$1" '$3 == name { print $1 }')"; }
+echo "NUMORA.EXE: $size bytes; image to $(symbol __image_end) bytes in memory"

@@ -1,21 +1,13 @@
+#include <cstddef>
+
 #include "dos/machine.h"
 #include "rt/runtime.h"
 
-namespace dos {
-
-uint32_t DataBase() {
-  uint16_t ds;
-  asm("mov %%ds, %0" : "=r"(ds));
-  return static_cast<uint32_t>(ds) * 16;
-}
-
-uint16_t CodeSegment() {
-  uint16_t cs;
-  asm("mov %%cs, %0" : "=r"(cs));
-  return cs;
-}
-
-}  // namespace dos
+// start.asm's copies of the register block (REG_AX and on) address these offsets.
+static_assert(offsetof(rt::Regs, ax) == 0 && offsetof(rt::Regs, bx) == 2 && offsetof(rt::Regs, cx) == 4 &&
+              offsetof(rt::Regs, dx) == 6 && offsetof(rt::Regs, bp) == 8 && offsetof(rt::Regs, si) == 10 &&
+              offsetof(rt::Regs, di) == 12 && offsetof(rt::Regs, ds) == 14 && offsetof(rt::Regs, es) == 16 &&
+              offsetof(rt::Regs, flags) == 18 && sizeof(rt::Regs) == 20);
 
 namespace rt {
 

@@ -1,9 +1,14 @@
-/* NUMORA.EXE as one flat image: the MZ header, the code (CS = the load segment, offset 0), and
-   the data (DS = SS = the next paragraph after the code, offset 0). No relocations: each part
-   starts at offset 0 of its own segment. The data segment is 64 KB: data, bss, then the stack
-   down from its top; the heap starts above it. */
+/* NUMORA.EXE as one flat image: the MZ header, then everything at offsets from the image's start
+   in both modes: the 16-bit part (start.asm's .start, CS = DS = the load segment), the 32-bit
+   code, the data, the bss, and the low areas that the file does not carry: the protected-mode
+   stack, the real-mode stack (SS:SP in the header), the interrupt table and VCPI's page tables.
+   No relocations: the descriptors are based at the image's start. The heap starts above it. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(_start)
+
+__header_bytes = 32;
+__pm_stack_bytes = 16384;
+__rm_stack_bytes = 4096;
 
 SECTIONS
 {
@@ -14,29 +19,32 @@ SECTIONS
     SHORT((__file_bytes + 511) / 512)               /* pages */
     SHORT(0)                                        /* relocations */
     SHORT(__header_bytes / 16)                      /* header paragraphs */
-    SHORT((0x10000 - __data_bytes) / 16)            /* paragraphs the rest of the data segment needs */
+    SHORT(__extra_paragraphs)                       /* what the bss and the low areas need */
     SHORT(0xFFFF)                                   /* all the memory there is: the heap */
-    SHORT(__code_paragraphs)                        /* SS, relative to the load segment */
-    SHORT(0xFFFE)                                   /* SP */
+    SHORT(__rm_stack / 16)                          /* SS, relative to the load segment */
+    SHORT(__rm_stack_bytes)                         /* SP */
     SHORT(0)                                        /* checksum */
-    SHORT(0)                                        /* IP */
+    SHORT(_start)                                   /* IP */
     SHORT(0)                                        /* CS, relative to the load segment */
     SHORT(0x1C)                                     /* where relocations would be */
     SHORT(0)                                        /* overlay */
     LONG(0)
   }
-  __header_bytes = 32;
 
-  .text 0 : AT(__header_bytes)
+  .start 0 : AT(__header_bytes)
   {
     *(.start)
+    . = ALIGN(16);
+  }
+  __start_bytes = SIZEOF(.start);
+
+  .text : AT(__header_bytes + __start_bytes)
+  {
     *(.text .text.*)
     . = ALIGN(16);
   }
-  __code_bytes = SIZEOF(.text);
-  __code_paragraphs = __code_bytes / 16;
 
-  .data 0 : AT(__header_bytes + __code_bytes)
+  .data : AT(__header_bytes + __start_bytes + SIZEOF(.text))
   {
     *(.rodata .rodata.*)
     *(.data .data.*)
@@ -47,8 +55,8 @@ SECTIONS
     __init_array_end = .;
     . = ALIGN(16);
   }
-  __data_bytes = SIZEOF(.data);
-  __file_bytes = __header_bytes + __code_bytes + __data_bytes;
+  __load_bytes = __start_bytes + SIZEOF(.text) + SIZEOF(.data);
+  __file_bytes = __header_bytes + __load_bytes;
 
   .bss (NOLOAD) :
   {
@@ -59,5 +67,26 @@ SECTIONS
     __bss_end = .;
   }
 
+  .low (NOLOAD) :
+  {
+    . += __pm_stack_bytes;
+    __pm_stack_top = .;
+    __rm_stack = .;
+    . += __rm_stack_bytes;
+    __idt = .;
+    . += 256 * 8;
+    __paging = .;
+    . += 3 * 4096;                                  /* a directory and a table, on 4 KB pages */
+    __image_end = .;
+  }
+  __extra_paragraphs = (__image_end - __load_bytes + 15) / 16;
+
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame*) *(.fini_array*) *(.dtors*) }
 }
+
+/* What the MZ header and real mode can hold. */
+ASSERT(__start_bytes <= 0x10000, "start.asm's 16-bit part must lie in the image's first 64 KB")
+ASSERT(__rm_stack % 16 == 0 && __rm_stack / 16 <= 0xFFFF, "the real-mode stack's segment must fit the header")
+ASSERT(__extra_paragraphs <= 0xFFFF, "the bss and the low areas must fit the header's count")
+ASSERT(__image_end < 0xA0000, "the image must fit in conventional memory")
+ASSERT(__file_bytes < 102400, "NUMORA.EXE must stay under 100 KB")

@@ -40,7 +40,7 @@ STEP_SECONDS = 25  # how long a step's screen may take to show
 # Window pixels to one of the mouse driver's in Y, in DOSBox 0.74's text modes.
 MOUSE_Y_SCALE = {"vgaonly": 2.0, "ega": 1.75, "cga": 1.0, "hercules": 1.5}
 SETTLE_SECONDS = 0.3  # from a screen's last cell to the program's waiting for input
-SNAP_BYTES = 4000 + 192 + 33  # cells, DAC, the counts and vectors (snap.asm)
+SNAP_BYTES = 4000 + 192 + 35  # cells, DAC, the counts and vectors (snap.asm)
 
 # SDL 1.2 key numbers for the mapper; everything the program is sent, and nothing of DOSBox's.
 MAPPER_KEYS = {
@@ -88,6 +88,7 @@ class Snapshot:
             "<IHHII", data[4192:4208])
         self.vectors_then = data[4209:4217]
         self.vectors_now = data[4217:4225]
+        self.v86 = bool(data[4225] & 1)
 
 
 def differing_cells(a, b):
@@ -108,11 +109,12 @@ def cell_difference(got, want):
 
 
 class DosboxRun:
-    def __init__(self, work, display, machine, name, exe, snap, loaded_high=False):
+    def __init__(self, work, display, machine, name, exe, snap, loaded_high=False, ems=False):
         self.display = display
         self.folder = os.path.join(work, name)
         self.name = name
         self.machine = machine
+        self.ems = ems
         drive = os.path.join(self.folder, "c")
         os.makedirs(drive)
         os.makedirs(os.path.join(self.folder, "captures"))
@@ -132,7 +134,8 @@ class DosboxRun:
             f.write("[render]\nscaler=none\nframeskip=0\n[cpu]\ncore=normal\ncputype=386\ncycles=fixed %d\n" % CYCLES)
             f.write("[mixer]\nrate=48000\n[speaker]\npcspeaker=true\npcrate=48000\ntandy=off\ndisney=false\n")
             f.write("[sblaster]\nsbtype=none\n[gus]\ngus=false\n[midi]\nmpu401=none\nmididevice=none\n")
-            f.write("[dos]\nems=false\nxms=false\numb=false\n")
+            # DOSBox's EMS offers VCPI (in real mode): the program enters protected mode through it.
+            f.write("[dos]\nems=%s\nxms=false\numb=false\n" % ("true" if ems else "false"))
             # The pause lets the test start the wave capture before the tune, which starts at once.
             f.write("[autoexec]\n@echo off\nmount c %s\nc:\n%s\npause\nNUMORA.EXE\n" % (
                 drive, "SNAP.COM HIGH" if loaded_high else "SNAP.COM"))
@@ -283,6 +286,9 @@ def whole_run(run, scenario, variant, adapter, tune_run, screenshots=None):
             first = shot
     if not check("%s: SNAP answers and DOS's time of day was read" % label, first is not None):
         return
+    entry = "VCPI" if run.ems else "its own switch"
+    check("%s: entered protected mode through %s (BIOS calls in %s mode)" % (label, entry, "V86" if run.ems else "real"),
+          first.v86 == run.ems)
     (cx, dx), expected = expected_steps(scenario, variant, adapter, first.time_ticks)
     check("%s: DOS's time of day at tick %d is the stand-in's (CX %04x DX %04x)" % (
         label, first.time_ticks, first.time_cx, first.time_dx), (first.time_cx, first.time_dx) == (cx, dx),
@@ -403,7 +409,7 @@ def main():
         for name, machine, variant, adapter, tune in runs:
             if args.only and args.only != name:
                 continue
-            run = DosboxRun(work, display, machine, name, args.exe, snap)
+            run = DosboxRun(work, display, machine, name, args.exe, snap, ems=False)
             try:
                 whole_run(run, args.scenario, variant, adapter, tune, args.screenshots if tune else None)
             finally:

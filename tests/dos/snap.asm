@@ -3,7 +3,8 @@
 ;   16h  when F9 heads the keyboard buffer, takes it out and writes SNAPnnnn.BIN to the current
 ;        directory: the text screen's 4000 bytes, DAC registers 0-63, the count below, the first
 ;        time of day DOS gave and the tick count then and now, and the vectors of interrupts
-;        1Bh and 23h when SNAP started and now;
+;        1Bh and 23h when SNAP started and now, and the machine status word then (its PE bit
+;        set: the program calls the BIOS in V86 mode, as it does after entering through VCPI);
 ;   2Fh  AX=1680h (release the time slice) is answered as a multitasker does, and counted;
 ;   21h  AH=2Ch (time of day) is passed on and its first answer kept.
 ; Started with any argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and ends;
@@ -37,6 +38,7 @@ ticks_now:    dd 0
 time_taken:   db 0
 vectors_then: dd 0, 0               ; interrupts 1Bh and 23h when SNAP started
 vectors_now:  dd 0, 0               ; and when the snapshot was taken
+status_word:  dw 0
 tail_end:
 console_depth: db 0
 
@@ -134,6 +136,7 @@ snapshot:
         mov es, ax
         mov eax, [es:0x6C]
         mov [ticks_now], eax
+        smsw [status_word]
         xor ax, ax
         mov es, ax
         mov eax, [es:0x1B * 4]
