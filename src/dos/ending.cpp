@@ -2,6 +2,7 @@
 
 #include "dos/machine.h"
 #include "dos/timer.h"
+#include "rt/bios_data.h"
 #include "rt/runtime.h"
 
 namespace dos {
@@ -17,6 +18,7 @@ struct Vector {
 
 Vector vectors[] = {{0x1B, dos_break_handler}, {0x23, dos_ctrl_c_handler}};
 bool pitTaken = false;
+uint16_t cursorShape = 0;
 
 void SetVector(uint8_t number, uint16_t segment, uint16_t offset) {
   rt::Regs r;
@@ -29,6 +31,7 @@ void SetVector(uint8_t number, uint16_t segment, uint16_t offset) {
 }  // namespace
 
 void TakeMachine() {
+  cursorShape = rt::MemW(rt::bda::kSegment, rt::bda::kCursorShape);
   for (Vector& v : vectors) {
     rt::Regs r;
     r.ax = static_cast<uint16_t>(0x3500 | v.number);
@@ -42,8 +45,15 @@ void TakeMachine() {
   pitTaken = true;
 }
 
-void End(int code) {
+void End(int code, bool fatal) {
   rt::NoSound();
+  if (fatal) {
+    // The system's screens hide the cursor; after a fatal error DOS's prompt needs it back.
+    rt::Regs r;
+    r.ax = 0x0100;
+    r.cx = cursorShape;
+    rt::Intr(0x10, r);
+  }
   if (pitTaken) StopPitClock();
   pitTaken = false;
   for (Vector& v : vectors) {
@@ -57,7 +67,7 @@ void End(int code) {
 
 namespace rt {
 
-void Halt(int code) { dos::End(code); }
-void FatalHalt(int code) { dos::End(code); }
+void Halt(int code) { dos::End(code, false); }
+void FatalHalt(int code) { dos::End(code, true); }
 
 }  // namespace rt

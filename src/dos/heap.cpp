@@ -38,8 +38,7 @@ void AddRange(uint32_t start, uint32_t end, FreeBlock**& tail) {
 void StartHeap(uint32_t start, uint32_t end) {
   freeList = nullptr;
   FreeBlock** tail = &freeList;
-  AddRange(start, end < kProgramDataArea.start ? end : kProgramDataArea.start, tail);
-  AddRange(start > kProgramDataArea.end ? start : kProgramDataArea.end, end, tail);
+  AddRange(start, end, tail);
 }
 
 }  // namespace dos

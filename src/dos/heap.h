@@ -1,17 +1,9 @@
 #pragma once
-// The heap: conventional memory above the data segment up to the end of the program's block,
-// first fit in 8-byte granules, free blocks merged. The program data area at 7000:0000, where
-// the system keeps its palette buffers, is left out.
+// The heap: conventional memory above the image up to the end of the program's block, first fit
+// in 8-byte granules, free blocks merged.
 #include <cstdint>
 
 namespace dos {
-
-struct HeapRange {
-  uint32_t start, end;  // linear addresses
-};
-
-// The program's own buffers at a fixed place, which the heap must not hand out.
-constexpr HeapRange kProgramDataArea{0x70000, 0x70180};
 
 void StartHeap(uint32_t start, uint32_t end);
 

@@ -9,8 +9,8 @@
 extern "C" {
 // How the program entered protected mode (start.asm).
 enum DosEntryKind : uint8_t { kEntryRaw = 1, kEntryVcpi = 2, kEntryDpmi = 3 };
-extern uint32_t dos_image_base;     // the linear address of offset 0, in both modes
-extern uint16_t dos_load_segment;   // the same, as the real-mode segment of the 16-bit part
+extern uint32_t dos_image_base;    // the linear address of offset 0, in both modes
+extern uint16_t dos_load_segment;  // the same, as the real-mode segment of the 16-bit part
 extern uint16_t dos_psp_segment;
 extern uint8_t dos_entry_kind;
 extern uint16_t dos_dpmi_paragraphs;  // the DPMI host's data, just above the image

@@ -9,15 +9,20 @@
 inline constexpr std::size_t kPaletteRegisters = 64;
 inline constexpr std::size_t kPaletteBytes = kPaletteRegisters * 3;
 
+// The segment of the program's data block, where the buffers lie: asked of DOS at its first use
+// and kept for the run (DOS takes it back at the end).
+uint16_t ProgramDataSegment();
+
 struct PaletteBuffer {
-  uint16_t segment = 0;
+  // Reads as the data block's segment, which is known only once the program runs.
+  struct BlockSegment {
+    operator uint16_t() const { return ProgramDataSegment(); }
+  };
+  BlockSegment segment;
   uint16_t offset = 0;
 
   uint8_t* Bytes() const { return rt::MemPtr(segment, offset); }
 };
 
-// The program's data area: fixed, otherwise unused memory below the display for buffers that
-// BIOS services fill or read.
-inline constexpr uint16_t kProgramDataSegment = 0x7000;
-inline constexpr PaletteBuffer kSavedPaletteBuffer{kProgramDataSegment, 0x0000};
-inline constexpr PaletteBuffer kFadeStepBuffer{kProgramDataSegment, kPaletteBytes};
+inline constexpr PaletteBuffer kSavedPaletteBuffer{{}, 0x0000};
+inline constexpr PaletteBuffer kFadeStepBuffer{{}, kPaletteBytes};

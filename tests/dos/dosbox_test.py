@@ -9,11 +9,13 @@ takes snapshots until the 80x25 cells equal the stand-in's at the same step (num
 cells), set to the same adapter and to the tick count DOSBox's DOS read the time of day at.
 
 Checked: every step's cells, by keyboard and by mouse on a VGA, and a run of keys and clicks on
-DOSBox's EGA, CGA and Hercules; the picks, with DOS's time of day at that tick; the DAC at the
-end of the fade; the time slice given back while the menu waits and kept while the tune plays;
-the first 40 notes of the tune from DOSBox's wave capture (frequency within 0.2 %, starts within
-2 ms of the stand-in's spacing); the exit status; the vectors of interrupts 1Bh and 23h after the
-end as before the start; and, loaded above 400 KB, the one line of its refusal.
+DOSBox's EGA, CGA (started in 40 columns) and Hercules; the way into protected mode each run took;
+the picks, with DOS's time of day at that tick; the DAC at the end of the fade; the time slice
+given back while the menu waits and kept while the tune plays; the first 40 notes of the tune
+from DOSBox's wave capture (frequency within 0.2 %, starts within 2 ms of the stand-in's spacing);
+the exit status; the vectors of interrupts 1Bh and 23h after the end as before the start; the
+memory a parent owns around 7000:0000 unchanged by the keyboard run; and the refusals of too
+little memory and of DOS 3.2, with their status and DOS going on after them.
 
 Steered clear of, as DOSBox is not a PC there: midnight (DOSBox's tick count does not wrap),
 Ctrl+Break (no 0000h entry reaches DOS), Shift with NumLock on.
@@ -40,7 +42,7 @@ STEP_SECONDS = 25  # how long a step's screen may take to show
 # Window pixels to one of the mouse driver's in Y, in DOSBox 0.74's text modes.
 MOUSE_Y_SCALE = {"vgaonly": 2.0, "ega": 1.75, "cga": 1.0, "hercules": 1.5}
 SETTLE_SECONDS = 0.3  # from a screen's last cell to the program's waiting for input
-SNAP_BYTES = 4000 + 192 + 35  # cells, DAC, the counts and vectors (snap.asm)
+SNAP_BYTES = 4000 + 192 + 36  # cells, DAC, the counts and vectors (snap.asm)
 
 # SDL 1.2 key numbers for the mapper; everything the program is sent, and nothing of DOSBox's.
 MAPPER_KEYS = {
@@ -89,6 +91,7 @@ class Snapshot:
         self.vectors_then = data[4209:4217]
         self.vectors_now = data[4217:4225]
         self.v86 = bool(data[4225] & 1)
+        self.owned_intact = data[4227] == 1
 
 
 def differing_cells(a, b):
@@ -109,12 +112,13 @@ def cell_difference(got, want):
 
 
 class DosboxRun:
-    def __init__(self, work, display, machine, name, exe, snap, loaded_high=False, ems=False):
+    def __init__(self, work, display, machine, name, exe, snap, before=("SNAP.COM",), ems=False):
         self.display = display
         self.folder = os.path.join(work, name)
         self.name = name
         self.machine = machine
         self.ems = ems
+        self.owns_7000 = "SNAP.COM OWN" in before
         drive = os.path.join(self.folder, "c")
         os.makedirs(drive)
         os.makedirs(os.path.join(self.folder, "captures"))
@@ -137,8 +141,7 @@ class DosboxRun:
             # DOSBox's EMS offers VCPI (in real mode): the program enters protected mode through it.
             f.write("[dos]\nems=%s\nxms=false\numb=false\n" % ("true" if ems else "false"))
             # The pause lets the test start the wave capture before the tune, which starts at once.
-            f.write("[autoexec]\n@echo off\nmount c %s\nc:\n%s\npause\nNUMORA.EXE\n" % (
-                drive, "SNAP.COM HIGH" if loaded_high else "SNAP.COM"))
+            f.write("[autoexec]\n@echo off\nmount c %s\nc:\n%s\npause\nNUMORA.EXE\n" % (drive, "\n".join(before)))
             f.write("if errorlevel 1 goto end\necho 0 > STATUS.TXT\n:end\nSNAP.COM NOW\nexit\n")
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", HOME=self.folder,
                    LD_PRELOAD=FAKETIME_LIBRARIES[0], FAKETIME="@" + TIME_OF_DAY,
@@ -304,6 +307,9 @@ def whole_run(run, scenario, variant, adapter, tune_run, screenshots=None):
             check("%s: farewell cell for cell" % label, shot is not None and shot.cells == cells,
                   cell_difference(shot.cells, cells) if shot else "no snapshot")
             # SNAP NOW started after the program: its "now" against the resident's "then".
+            if run.owns_7000:
+                check("%s: the 512 bytes the parent owns at 7000:0000 unchanged" % label,
+                      shot is not None and shot.owned_intact)
             check("%s: interrupts 1Bh and 23h given back" % label,
                   shot is not None and shot.vectors_now == first.vectors_then and
                   first.vectors_now != first.vectors_then,
@@ -359,8 +365,8 @@ def whole_run(run, scenario, variant, adapter, tune_run, screenshots=None):
     return first
 
 
-def refusal(run):
-    """NUMORA.EXE loaded above 400 KB: its data would cover its buffers at 7000:0000."""
+def refusal(run, lines):
+    """A refusal: the lines (patterns) once each, a status other than 0, and DOS usable after."""
     if not check("%s: DOSBox's window comes up" % run.name, run.window_up("DOSBOX")):
         return
     run.key("space")
@@ -368,9 +374,12 @@ def refusal(run):
     last = os.path.join(run.drive, "SNAP9999.BIN")
     shot = Snapshot(open(last, "rb").read()) if os.path.exists(last) else None
     rows = [bytes(shot.cells[r * 160:(r + 1) * 160:2]).decode("cp437").rstrip() for r in range(25)] if shot else []
-    line = "Numora is loaded too high: its buffers at 7000:0000 would overwrite it."
-    check("%s: one line says why it cannot run" % run.name, rows.count(line) == 1, "\n".join(rows))
-    check("%s: and ends with a status other than 0" % run.name, not os.path.exists(os.path.join(run.drive, "STATUS.TXT")))
+    found = [sum(1 for row in rows if re.fullmatch(line, row)) for line in lines]
+    check("%s: the refusal says why and what to do" % run.name, found == [1] * len(lines), "\n".join(rows))
+    print("# %s: %s" % (run.name, " / ".join(row for row in rows if row.startswith("Numora") or
+                                               any(re.fullmatch(line, row) for line in lines))))
+    check("%s: and ends with a status other than 0, DOS going on after it" % run.name,
+          shot is not None and not os.path.exists(os.path.join(run.drive, "STATUS.TXT")))
 
 
 def main():
@@ -403,13 +412,16 @@ def main():
         os.close(reader)
         # The pointer away from where the window opens: a keyboard run leaves the mouse alone.
         xdotool(display, "mousemove", "1000", "700")
-        runs = [("vga-keys", "vgaonly", "keys", "vga", True), ("vga-mouse", "vgaonly", "mouse", "vga", False),
-                ("ega", "ega", "mixed", "ega", False), ("cga", "cga", "mixed", "cga", False),
-                ("hercules", "hercules", "mixed", "hercules", False)]
-        for name, machine, variant, adapter, tune in runs:
+        # The keyboard run's parent owns the memory around 7000:0000; the CGA run starts in 40 columns.
+        runs = [("vga-keys", "vgaonly", "keys", "vga", True, ("SNAP.COM OWN",)),
+                ("vga-mouse", "vgaonly", "mouse", "vga", False, ("SNAP.COM",)),
+                ("ega", "ega", "mixed", "ega", False, ("SNAP.COM",)),
+                ("cga", "cga", "mixed", "cga", False, ("SNAP.COM FORTY", "SNAP.COM")),
+                ("hercules", "hercules", "mixed", "hercules", False, ("SNAP.COM",))]
+        for name, machine, variant, adapter, tune, before in runs:
             if args.only and args.only != name:
                 continue
-            run = DosboxRun(work, display, machine, name, args.exe, snap, ems=False)
+            run = DosboxRun(work, display, machine, name, args.exe, snap, before=before)
             try:
                 whole_run(run, args.scenario, variant, adapter, tune, args.screenshots if tune else None)
             finally:
@@ -418,10 +430,17 @@ def main():
                     run.process.wait()
                 run.log.close()
             xdotool(display, "mousemove", "1000", "700")
-        if not args.only or args.only == "loaded-high":
-            run = DosboxRun(work, display, "vgaonly", "loaded-high", args.exe, snap, loaded_high=True)
+        refusals = [("too-little-memory", ("SNAP.COM HIGH",), [
+                        r"Numora needs \d+ KB of free conventional memory and found \d+ KB:",
+                        r"unload resident programs or load them high, then start it again\."]),
+                    ("dos-3.2", ("ver set 3 20",), [
+                        r"Numora needs DOS 3\.3 or later: start the PC with a newer DOS\."])]
+        for name, before, lines in refusals:
+            if args.only and args.only != name:
+                continue
+            run = DosboxRun(work, display, "vgaonly", name, args.exe, snap, before=before)
             try:
-                refusal(run)
+                refusal(run, lines)
             finally:
                 if run.process.poll() is None:
                     run.process.kill()

@@ -7,8 +7,12 @@
 ;        set: the program calls the BIOS in V86 mode, as it does after entering through VCPI);
 ;   2Fh  AX=1680h (release the time slice) is answered as a multitasker does, and counted;
 ;   21h  AH=2Ch (time of day) is passed on and its first answer kept.
-; Started with any argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and ends;
-; SNAP HIGH only stays with 400 KB, hooking nothing, so that the next program loads above it.
+;        Last in the file, whether the 512 bytes from 7000:0000 still hold what SNAP OWN wrote.
+; Started with another argument (SNAP NOW), it stays no more: it writes SNAP9999.BIN at once and
+; ends. SNAP OWN stays as without one, but owns the memory up to 7100:0000 and fills 7000:0000 on
+; with a pattern, so that the next program loads above it; SNAP HIGH only stays with the memory
+; up to 8200:0000, hooking nothing, so that the next program finds some 120 KB; SNAP FORTY
+; sets the 40-column colour text mode and ends.
 ; The snapshot is written under a temporary name and renamed, so that a file the test sees is
 ; whole. F9 is a key the program never uses, and one that every BIOS's function 00h returns.
 ; While DOS is busy (its InDOS flag, or a character function of int 21h under way, which DOSBox
@@ -26,6 +30,7 @@ old21:  dd 0
 old2f:  dd 0
 in_dos: dd 0
 serial: dw 0
+keep:   dw 0
 name_tmp:  db "SNAP.TMP", 0
 name_done: db "SNAP0000.BIN", 0
 
@@ -39,6 +44,7 @@ time_taken:   db 0
 vectors_then: dd 0, 0               ; interrupts 1Bh and 23h when SNAP started
 vectors_now:  dd 0, 0               ; and when the snapshot was taken
 status_word:  dw 0
+owned_intact: db 0                  ; 1 when the pattern at 7000:0000 is whole
 tail_end:
 console_depth: db 0
 
@@ -137,6 +143,8 @@ snapshot:
         mov eax, [es:0x6C]
         mov [ticks_now], eax
         smsw [status_word]
+        call check_pattern
+        mov [owned_intact], al
         xor ax, ax
         mov es, ax
         mov eax, [es:0x1B * 4]
@@ -213,6 +221,32 @@ snapshot:
         popa
         ret
 
+; AL = 1 when 7000:0000-01FF holds the pattern (byte i = i * 7 + 3).
+check_pattern:
+        push es
+        push cx
+        push bx
+        mov ax, 0x7000
+        mov es, ax
+        xor bx, bx
+        mov cx, 512
+        mov al, 3
+.next:
+        cmp [es:bx], al
+        jne .changed
+        add al, 7
+        inc bx
+        loop .next
+        mov al, 1
+        jmp short .done
+.changed:
+        xor al, al
+.done:
+        pop bx
+        pop cx
+        pop es
+        ret
+
 resident_end:
 
 install:
@@ -230,13 +264,43 @@ install:
         int 0x21
         mov [in_dos], bx
         mov [in_dos + 2], es
+        mov word [keep], (resident_end - start + 0x100 + 15) / 16
         cmp byte [0x80], 0          ; the command line's length
         je .resident
-        cmp byte [0x82], 'H'        ; SNAP HIGH: resident with 400 KB, to push the next program up
+        mov al, [0x82]
+        cmp al, 'O'
+        je .own
+        cmp al, 'F'
+        je .forty
+        cmp al, 'H'                 ; SNAP HIGH: resident to 8200:0000, hooking nothing
         jne .now
-        mov dx, 0x6400
+        mov dx, 0x8200
+        mov ax, cs
+        sub dx, ax
         mov ax, 0x3100
         int 0x21
+.forty:
+        mov ax, 0x0001
+        int 0x10
+        mov ax, 0x4C00
+        int 0x21
+.own:                               ; SNAP OWN: resident to 7100:0000, with the pattern
+        mov ax, 0x7100
+        mov bx, cs
+        sub ax, bx
+        mov [keep], ax
+        push es
+        mov ax, 0x7000
+        mov es, ax
+        xor di, di
+        mov cx, 512
+        mov al, 3
+.fill:
+        stosb
+        add al, 7
+        loop .fill
+        pop es
+        jmp short .resident
 .now:
         mov word [serial], 9999
         call snapshot
@@ -260,6 +324,6 @@ install:
         mov ax, 0x252F
         mov dx, int2f
         int 0x21
-        mov dx, (resident_end - start + 0x100 + 15) / 16
+        mov dx, [keep]
         mov ax, 0x3100
         int 0x21
