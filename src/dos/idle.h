@@ -1,5 +1,6 @@
 #pragma once
-// Giving the time slice back to a multitasker while the program waits for a key.
+// While the program waits for a key: the time slice back to a multitasker, or the processor at
+// rest.
 
 namespace dos {
 

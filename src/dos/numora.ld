@@ -31,6 +31,7 @@ SECTIONS
     LONG(0)
   }
 
+  /* Each part at its offset from the image's start in the file too: the file is the image. */
   .start 0 : AT(__header_bytes)
   {
     *(.start)
@@ -38,13 +39,13 @@ SECTIONS
   }
   __start_bytes = SIZEOF(.start);
 
-  .text : AT(__header_bytes + __start_bytes)
+  .text : AT(__header_bytes + ADDR(.text))
   {
     *(.text .text.*)
     . = ALIGN(16);
   }
 
-  .data : AT(__header_bytes + __start_bytes + SIZEOF(.text))
+  .data : AT(__header_bytes + ADDR(.data))
   {
     *(.rodata .rodata.*)
     *(.data .data.*)
@@ -55,7 +56,7 @@ SECTIONS
     __init_array_end = .;
     . = ALIGN(16);
   }
-  __load_bytes = __start_bytes + SIZEOF(.text) + SIZEOF(.data);
+  __load_bytes = ADDR(.data) + SIZEOF(.data);
   __file_bytes = __header_bytes + __load_bytes;
 
   .bss (NOLOAD) :
