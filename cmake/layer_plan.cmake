@@ -1,7 +1,7 @@
 # The plan of the layers, each library once: its folders under src/ and what it may use. The
-# native build, the web page's and the DOS build read it (cmake/layers.cmake builds a library of
-# it with numora_layer); ctest's layers.plan_in_docs holds the tables of docs/HACKING.md and
-# README.md to it.
+# native build, the web page's and the DOS build read it (cmake/plan_reader.cmake; numora_layer in
+# cmake/layers.cmake builds a library of it); ctest's layers.plan_in_docs holds the tables of
+# docs/HACKING.md and README.md to it.
 #
 # numora_plan(LIBRARY FOLDERS f... [USES library...] [SEES path...] [SHOWS path...])
 #   USES: the libraries whose headers it may include (what each shows) and that it links.

@@ -58,3 +58,8 @@ foreach(entry IN LISTS NUMORA_LAYER_CASES)
                      -DWORK=${CMAKE_BINARY_DIR}/layers/probes -P ${CMAKE_CURRENT_LIST_DIR}/try_layer_rule.cmake)
   endforeach()
 endforeach()
+
+# HACKING's layer table and README's layout table against the plan (cmake/layer_plan.cmake).
+add_test(NAME layers.plan_in_docs
+         COMMAND ${CMAKE_COMMAND} -DHACKING=${CMAKE_SOURCE_DIR}/docs/HACKING.md -DREADME=${CMAKE_SOURCE_DIR}/README.md
+                 -P ${CMAKE_CURRENT_LIST_DIR}/plan_in_docs.cmake)
