@@ -1,9 +1,13 @@
-# cmake -DNM=nm -DLIBRARY=lib.a -P check_symbols.cmake (or -DLIBRARY="a.o|b.o")
+# cmake -DNM=nm -DLIBRARY=lib.a [-DNAME=name] -P check_symbols.cmake
+#   (or -DLIBRARY="a.o|b.o", or -DOBJECTS=file with an object on each line)
 # Fails, naming each, on a symbol the library needs from outside itself that is neither the run
 # time's (rt::) nor the C++ or the C library's: the system reaches the PC through rt:: alone, by
 # no namespace of ours, no name of the global namespace and no C-linkage name.
 cmake_minimum_required(VERSION 3.20)
 string(REPLACE "|" ";" LIBRARY "${LIBRARY}")
+if(OBJECTS)
+  file(STRINGS ${OBJECTS} LIBRARY)
+endif()
 execute_process(COMMAND ${NM} -C --defined-only ${LIBRARY} OUTPUT_VARIABLE defined_text RESULT_VARIABLE status
                 ERROR_QUIET)
 if(NOT status EQUAL 0)
@@ -50,5 +54,9 @@ foreach(line IN LISTS undefined_lines)
   endif()
 endforeach()
 if(refused)
-  message(FATAL_ERROR "Layer rule broken: ${LIBRARY} needs, past the run time:\n${refused}(docs/HACKING.md, \"Layers\")")
+  if(NOT NAME)
+    get_filename_component(NAME "${LIBRARY}" NAME)
+  endif()
+  message(NOTICE "Layer rule broken (docs/HACKING.md, \"Layers\"): ${NAME} needs, past the run time:\n${refused}")
+  message(FATAL_ERROR "${NAME}: symbols refused")
 endif()

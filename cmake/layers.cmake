@@ -158,3 +158,20 @@ function(numora_symbol_rule target)
     COMMENT "Checking what ${target} needs from outside"
     VERBATIM)
 endfunction()
+
+# The same for the objects of an OBJECT library `target`, checked once they are compiled; `var`
+# is set to the file that stands for the check, for what must wait for it.
+function(numora_object_symbol_rule target var)
+  set(objects ${CMAKE_BINARY_DIR}/layers/${target}.objects)
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${target}.symbols-checked)
+  file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<TARGET_OBJECTS:${target}>,\n>\n")
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DNAME=${target} -DOBJECTS=${objects}
+            -P ${NUMORA_LAYER_RULES}/check_symbols.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS $<TARGET_OBJECTS:${target}> ${objects} ${NUMORA_LAYER_RULES}/check_symbols.cmake
+    COMMENT "Checking what ${target} needs from outside"
+    VERBATIM)
+  set(${var} ${stamp} PARENT_SCOPE)
+endfunction()
