@@ -87,7 +87,8 @@ endfunction()
 # numora_layer(LIBRARY [SOURCES s...] [LINKS l...] [INTERFACE_LINKS l...] [EXCLUDE regex])
 # A static library of the .cpp files of the plan's LIBRARY, linked to what it USES and to LINKS
 # (what is not ours); INTERFACE_LINKS are linked for its users only. EXCLUDE leaves out the
-# sources whose path matches. A library with no sources yet is an interface of headers.
+# sources whose path matches. A library with no sources yet is an interface of headers, whose
+# headers the include rule still reads.
 function(numora_layer target)
   cmake_parse_arguments(ARG "" "EXCLUDE" "LINKS;INTERFACE_LINKS;SOURCES" ${ARGN})
   numora_plan_files(${target} sources headers)
@@ -100,6 +101,8 @@ function(numora_layer target)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${NUMORA_SOURCE_TREE})
     target_link_libraries(${target} INTERFACE ${uses} ${ARG_LINKS} ${ARG_INTERFACE_LINKS})
+    numora_plan_allowed(${target} allowed)
+    numora_include_rule(${target} "${allowed}" ${headers})
     return()
   endif()
   add_library(${target} STATIC ${sources})
@@ -145,8 +148,13 @@ function(numora_include_rule target allowed)
     DEPENDS ${ARGN} ${rule} ${NUMORA_LAYER_RULES}/check_includes.cmake
     COMMENT "Checking what ${target} includes"
     VERBATIM)
-  add_custom_target(${target}.includes DEPENDS ${stamp})
-  add_dependencies(${target} ${target}.includes)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    add_custom_target(${target}.includes ALL DEPENDS ${stamp})  # nothing of its own is compiled
+  else()
+    add_custom_target(${target}.includes DEPENDS ${stamp})
+    add_dependencies(${target} ${target}.includes)
+  endif()
 endfunction()
 
 # After `target` is built: what it needs from outside itself is the run time's (rt::), the C++

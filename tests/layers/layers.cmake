@@ -29,6 +29,7 @@ set(NUMORA_LAYER_CASES
   "terminal_includes_the_system numora_terminal includes"
   "terminal_includes_the_pc numora_terminal compile"
   "terminal_climbs_to_the_window numora_terminal includes"
+  "run_time_includes_the_pc numora_rt includes"
   "pc_includes_the_system numora_pc compile"
   "pc_includes_the_system numora_pc includes"
   "pc_includes_a_host numora_pc compile")
