@@ -42,9 +42,9 @@ Pc::Pc(const MachineConfig& config, Host& host)
     : config_(config),
       host_(host),
       video_(memory_, config),
-      heap_(config.heapBytes),
-      console_(*this),
-      idle_([this] { return ScreenHash(); }, [this] { return heap_.Fingerprint(); }) {
+      heapMemory_(config.heapBytes),
+      idle_([this] { return ScreenHash(); }, [this] { return HeapHash(); }) {
+  heap_.AddRange(heapMemory_.data(), static_cast<uint32_t>(heapMemory_.size()));
   memory_.SetWord(bda::kSegment, bda::kEquipment, EquipmentWord(config.adapter));
   switch (config.mouse) {
     case MouseKind::None: break;
@@ -63,6 +63,13 @@ Pc::Pc(const MachineConfig& config, Host& host)
   }
   if (config.multitasker) memory_.Alias(config.multitaskerBufferSegment, video_.TextSegment(), 80 * 50 * 2);
   UpdateTimeFields();
+}
+
+// Drawing off the screen changes only the blocks in use.
+uint64_t Pc::HeapHash() const {
+  uint64_t hash = kByteHashStart;
+  heap_.ForEachTaken([&hash](const uint8_t* block, uint32_t size) { hash = HashBytes(block, size, hash); });
+  return hash;
 }
 
 MouseDriver::Place Pc::MousePlace() const { return {video_.TextSegment(), video_.Columns(), video_.Rows()}; }
@@ -285,7 +292,7 @@ void Pc::NoSound() {
 
 bool Pc::PushKey(BiosKey key) {
   NoteInput();
-  if (key.code == 0x0000) console_.NoteCtrlBreak();
+  if (key.code == 0x0000) breakPressed_ = true;
   return keyboard_.Push(key);
 }
 

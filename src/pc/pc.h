@@ -5,12 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "pc/clock_backoff.h"
 #include "pc/config.h"
-#include "pc/console.h"
 #include "pc/frame.h"
-#include "pc/heap.h"
 #include "pc/host.h"
 #include "pc/idle_detector.h"
 #include "pc/keyboard_buffer.h"
@@ -18,8 +17,11 @@
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "pc/pending_mouse.h"
-#include "rt/regs.h"
 #include "pc/video_bios.h"
+#include "pc/zeroed_bytes.h"
+#include "rt/console.h"
+#include "rt/heap.h"
+#include "rt/regs.h"
 
 namespace pc {
 
@@ -41,8 +43,10 @@ class Pc final : public MachinePort {
   Host& GetHost() { return host_; }
   Memory& Mem() { return memory_; }
   VideoBios& Video() { return video_; }
-  Heap& GetHeap() { return heap_; }
-  Console& GetConsole() { return console_; }
+  rt::Heap& GetHeap() { return heap_; }
+  rt::Console& GetConsole() { return console_; }
+  // True once for each Ctrl+Break the keyboard took since the last call.
+  bool TakeBreak() { return std::exchange(breakPressed_, false); }
   KeyboardBuffer& Keyboard() { return keyboard_; }
   MouseDriver* Mouse() { return mouse_.get(); }
 
@@ -104,6 +108,7 @@ class Pc final : public MachinePort {
   // Idle detection: `news` false means the poll found nothing new.
   void NotePoll(bool news, PollKind kind);
   uint64_t ScreenHash() const;
+  uint64_t HeapHash() const;
   // The frame without its cells, which ScreenHash stands for.
   Frame FrameLook() const;
   // Present, unless the display is as the last Present handed it over: a quiet loop's wakes
@@ -117,11 +122,13 @@ class Pc final : public MachinePort {
   Host& host_;
   Memory memory_;
   VideoBios video_;
-  Heap heap_;
+  ZeroedBytes heapMemory_;
+  rt::Heap heap_;
   KeyboardBuffer keyboard_;
   std::unique_ptr<MouseDriver> mouse_;
   PendingMouse pendingMouse_;
-  Console console_;
+  rt::Console console_;
+  bool breakPressed_ = false;
   int64_t timelineEnd_ = 0;
   bool timelineIntact_ = false;
   bool inDelay_ = false;

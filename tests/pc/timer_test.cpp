@@ -5,6 +5,7 @@
 
 #include "pc/clock_backoff.h"
 #include "pc/pc.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 #include "support/session.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "ui/look/help_beep.h"
 #include "ui/look/input_colours.h"
 #include "ui/look/look_defaults.h"

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/session.h"
-#include "pc/heap.h"
+#include <array>
+#include "rt/heap.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 
 TEST(Heap, TakesFirstFitAndMergesFreedBlocks) {
-  pc::Heap heap(1000);
+  alignas(8) std::array<uint8_t, 1000> memory{};
+  rt::Heap heap;
+  heap.AddRange(memory.data(), 1000);
   EXPECT_EQ(heap.MaxAvail(), 1000u);
   uint8_t* a = heap.TryTake(100);
   uint8_t* b = heap.TryTake(100);
@@ -23,7 +26,9 @@ TEST(Heap, TakesFirstFitAndMergesFreedBlocks) {
 }
 
 TEST(Heap, TheBudgetIsWholeGranules) {
-  pc::Heap heap(3999);
+  alignas(8) std::array<uint8_t, 3999> memory{};
+  rt::Heap heap;
+  heap.AddRange(memory.data(), 3999);
   EXPECT_EQ(heap.MaxAvail(), 3992u);
 }
 
