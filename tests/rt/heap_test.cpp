@@ -42,6 +42,43 @@ TEST(Heap, RunningOutEndsTheProgramWithTheRunTimesError) {
   EXPECT_EQ(s.host.Output(), "Runtime error 203: heap overflow\r\n");
 }
 
+TEST(Heap, TwoRangesThatMeetStayTwoBlocks) {
+  alignas(8) std::array<uint8_t, 2048> memory{};
+  rt::Heap heap;
+  heap.AddRange(memory.data(), 1024);
+  heap.AddRange(memory.data() + 1024, 1024);
+  uint8_t* a = heap.TryTake(1024);
+  uint8_t* b = heap.TryTake(1024);
+  ASSERT_TRUE(a && b);
+  heap.Release(a, 1024);
+  heap.Release(b, 1024);
+  EXPECT_EQ(heap.MaxAvail(), 1024u);
+  EXPECT_EQ(heap.MemAvail(), 2048u);
+}
+
+TEST(Heap, GivingBackWhatIsNotABlockEndsTheProgramWithTheRunTimesError) {
+  // Blocks a, b and c of 16 bytes each, b given back; then a block that is not one.
+  const struct {
+    const char* what;
+    int offset;  // from a
+    uint32_t size;
+  } cases[] = {
+      {"b twice", 16, 16}, {"a with b's bytes", 0, 32}, {"off its granule", 3, 8}, {"before the heap", -64, 8}};
+  for (const auto& c : cases) {
+    support::Session s;
+    const auto result = s.Run([&c] {
+      uint8_t* a = rt::GetMem(16);
+      uint8_t* b = rt::GetMem(16);
+      rt::GetMem(16);
+      rt::FreeMem(b, 16);
+      rt::FreeMem(a + c.offset, c.size);
+    });
+    EXPECT_TRUE(result.ended) << c.what;
+    EXPECT_EQ(result.exitCode, 204) << c.what;
+    EXPECT_EQ(s.host.Output(), "Runtime error 204: invalid pointer operation\r\n") << c.what;
+  }
+}
+
 TEST(Termination, HaltEndsTheRunWithItsCode) {
   for (int code : {0, 1, 255}) {
     support::Session s;
