@@ -1,4 +1,4 @@
-#include "pc/video_bios.h"
+#include "pc/ints/video_bios.h"
 
 #include <algorithm>
 

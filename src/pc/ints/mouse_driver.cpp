@@ -1,4 +1,4 @@
-#include "pc/mouse_driver.h"
+#include "pc/ints/mouse_driver.h"
 
 #include <algorithm>
 
