@@ -59,6 +59,7 @@ function(numora_plan_files library sources_var)
     list(APPEND sources ${found})
     list(APPEND headers ${found_headers})
   endforeach()
+  list(SORT sources)  # in every build the order of one glob over them all
   set(${sources_var} "${sources}" PARENT_SCOPE)
   if(ARGC GREATER 2)
     set(${ARGV2} "${headers}" PARENT_SCOPE)

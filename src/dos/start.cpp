@@ -2,7 +2,7 @@
 // memory, the machine's vectors and timer, the static constructors, then the program.
 #include "app/main_sequence.h"
 #include "dos/ending.h"
-#include "dos/heap.h"
+#include "dos/run_time.h"
 #include "dos/machine.h"
 #include "rt/runtime.h"
 

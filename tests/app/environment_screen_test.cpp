@@ -10,7 +10,7 @@
 #include "support/session.h"
 #include "support/whole_run.h"
 #include "support/bios_keys.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"

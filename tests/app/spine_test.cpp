@@ -8,7 +8,7 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"

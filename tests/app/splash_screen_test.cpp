@@ -14,7 +14,7 @@
 #include "support/session.h"
 #include "music/song_record.h"
 #include "support/bios_keys.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/screen/screen.h"

@@ -1,6 +1,7 @@
 #include "ui/input/key_input.h"
 
 #include "rt/bios_data.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 #include "ui/input/mouse_input.h"
 

@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "support/session.h"
 #include "support/bios_keys.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "ui/input/key_input.h"
 #include "ui/input/letter_case.h"
 

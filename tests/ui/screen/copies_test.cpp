@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "support/session.h"
+#include "rt/heap.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"

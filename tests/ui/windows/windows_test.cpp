@@ -8,7 +8,7 @@
 #include "host/run/real_run.h"
 #include "pc/run_program.h"
 #include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/key_input.h"

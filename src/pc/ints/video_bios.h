@@ -46,6 +46,10 @@ class VideoBios {
   void SetBootCursor();
   bool IsVgaClass() const;  // VGA and MCGA: a DAC and the display combination service
   bool IsEgaClass() const;  // EGA and VGA: the EGA information service and more than 25 rows
+  void DacBlock(Regs& r);
+  void FontInformation(Regs& r) const;
+  void EgaInformation(Regs& r) const;
+  void DisplayCombination(Regs& r) const;
 
   Memory& memory_;
   Adapter adapter_;

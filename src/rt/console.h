@@ -1,20 +1,18 @@
 #pragma once
-// The run time's console layer: text colours, a window, clearing, writing through direct
-// video with scrolling, cursor placement, the Ctrl-Break switch and the keyboard reads.
+// The console layer, written once above the run time's seam: text colours, a window, clearing,
+// writing through direct video with scrolling, cursor placement, the Ctrl-Break switch and the
+// keyboard reads.
 #include <cstdint>
 #include <string_view>
 
 #include "rt/text_window.h"
 
-namespace pc {
-
-class Pc;
+namespace rt {
 
 class Console {
  public:
-  explicit Console(Pc& pc) : pc_(pc) {}
-
-  // At start: a display in a graphics mode goes to 80-column colour text.
+  // At start: a display in a graphics mode goes to 80-column colour text; the window is the whole
+  // screen, the attribute light grey on black.
   void Start();
 
   uint8_t TextAttr() const { return window_.attr; }
@@ -39,25 +37,34 @@ class Console {
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
 
-  bool CheckBreak() const { return checkBreak_; }
   void SetCheckBreak(bool on) { checkBreak_ = on; }
-  void NoteCtrlBreak() { breakPressed_ = true; }
 
   bool KeyPressed();
   uint8_t ReadKey();
 
  private:
-  void PutChar(uint8_t c);
   void CheckForBreak();
-  uint8_t* Cell(int column, int row);  // 0-based absolute
 
-  Pc& pc_;
-  rt::TextWindow window_;
+  TextWindow window_;
   int rows_ = 25;
   bool checkBreak_ = true;
-  bool breakPressed_ = false;
   bool pendingScan_ = false;
   uint8_t scan_ = 0;
 };
 
-}  // namespace pc
+// The layer's calls as the program makes them, on the run time's console.
+void StartConsole();
+int ScreenRows();  // the rows the console layer found at its start
+void TextColor(uint8_t colour);
+void TextBackground(uint8_t colour);
+void Window(int x1, int y1, int x2, int y2);
+void ClrScr();
+void GotoXY(int x, int y);
+int WhereX();
+int WhereY();
+void WriteLn(std::string_view text = {});
+void SetCheckBreak(bool on);
+bool KeyPressed();
+uint8_t ReadKey();
+
+}  // namespace rt

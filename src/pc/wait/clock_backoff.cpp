@@ -1,4 +1,4 @@
-#include "pc/clock_backoff.h"
+#include "pc/wait/clock_backoff.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 
 namespace {
 
@@ -14,15 +14,15 @@ using testing_support::PictureIs;
 TEST(Console, ColoursFollowTheRunTimesBitRules) {
   support::Session s;
   s.pc.GetConsole().Start();
-  rt::SetTextAttr(0x07);
+  s.pc.GetConsole().SetTextAttr(0x07);
   rt::TextColor(14);
-  EXPECT_EQ(rt::TextAttr(), 0x0E);
+  EXPECT_EQ(s.pc.GetConsole().TextAttr(), 0x0E);
   rt::TextBackground(1);
-  EXPECT_EQ(rt::TextAttr(), 0x1E);
+  EXPECT_EQ(s.pc.GetConsole().TextAttr(), 0x1E);
   rt::TextColor(14 + 16);
-  EXPECT_EQ(rt::TextAttr(), 0x9E);
+  EXPECT_EQ(s.pc.GetConsole().TextAttr(), 0x9E);
   rt::TextBackground(9);
-  EXPECT_EQ(rt::TextAttr(), 0x9E);
+  EXPECT_EQ(s.pc.GetConsole().TextAttr(), 0x9E);
 }
 
 TEST(Console, AWindowOffTheDisplayIsIgnoredAndAGoodOneHomesTheCursor) {
@@ -48,9 +48,9 @@ TEST(Console, WritingWrapsInsideTheWindowAndScrollsIt) {
   rt::Window(3, 2, 6, 3);
   rt::TextBackground(1);
   rt::ClrScr();
-  rt::Write("abcdef");
+  s.pc.GetConsole().Write("abcdef");
   EXPECT_TRUE(PictureIs(s.pc, 2, 1, 7, 3, Lines({"      ", " abcd ", " ef   "})));
-  rt::Write("ghij");  // filling the last cell scrolls the window at once
+  s.pc.GetConsole().Write("ghij");  // filling the last cell scrolls the window at once
   EXPECT_TRUE(PictureIs(s.pc, 2, 1, 7, 3, Lines({"      ", " efgh ", " ij   "})));
   EXPECT_TRUE(AttributesAre(s.pc, 3, 3, 6, 3, "17171717\n"));
   rt::WriteLn("\bk");

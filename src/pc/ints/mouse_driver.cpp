@@ -1,4 +1,4 @@
-#include "pc/mouse_driver.h"
+#include "pc/ints/mouse_driver.h"
 
 #include <algorithm>
 
@@ -61,37 +61,43 @@ bool MouseDriver::Call(Regs& r, const Place& place) {
       Erase();
       --hideCounter_;
       return true;
-    case 0x0003: {
-      r.bx = down_;
-      buttonsSeen_ = true;
-      r.cx = static_cast<uint16_t>(x_);
-      r.dx = static_cast<uint16_t>(y_);
-      const bool news = x_ != reportedX_ || y_ != reportedY_ || down_ != reportedDown_;
-      reportedX_ = x_;
-      reportedY_ = y_;
-      reportedDown_ = down_;
-      return news;
-    }
+    case 0x0003: return Status(r);
     case 0x0005:
-    case 0x0006: {
-      const bool press = r.ax == 0x0005;
-      const unsigned b = r.bx;
-      r.ax = down_;
-      buttonsSeen_ = true;
-      if (b >= static_cast<unsigned>(buttons_) || b > 2) {
-        r.bx = r.cx = r.dx = 0;
-        return false;
-      }
-      auto& count = press ? presses_[b] : releases_[b];
-      r.bx = count;
-      r.cx = press ? pressX_[b] : releaseX_[b];
-      r.dx = press ? pressY_[b] : releaseY_[b];
-      const bool news = count != 0;
-      count = 0;
-      return news;
-    }
+    case 0x0006: return ButtonCount(r);
     default: return false;
   }
+}
+
+bool MouseDriver::Status(Regs& r) {
+  r.bx = down_;
+  buttonsSeen_ = true;
+  r.cx = static_cast<uint16_t>(x_);
+  r.dx = static_cast<uint16_t>(y_);
+  const bool news = x_ != reportedX_ || y_ != reportedY_ || down_ != reportedDown_;
+  reportedX_ = x_;
+  reportedY_ = y_;
+  reportedDown_ = down_;
+  return news;
+}
+
+// Functions 5 (presses) and 6 (releases) of button BX: the count since the last call, and where
+// the last one was.
+bool MouseDriver::ButtonCount(Regs& r) {
+  const bool press = r.ax == 0x0005;
+  const unsigned b = r.bx;
+  r.ax = down_;
+  buttonsSeen_ = true;
+  if (b >= static_cast<unsigned>(buttons_) || b > 2) {
+    r.bx = r.cx = r.dx = 0;
+    return false;
+  }
+  auto& count = press ? presses_[b] : releases_[b];
+  r.bx = count;
+  r.cx = press ? pressX_[b] : releaseX_[b];
+  r.dx = press ? pressY_[b] : releaseY_[b];
+  const bool news = count != 0;
+  count = 0;
+  return news;
 }
 
 void MouseDriver::MoveTo(int x, int y, const Place& place) {

@@ -1,4 +1,4 @@
-#include "pc/idle_detector.h"
+#include "pc/wait/idle_detector.h"
 
 namespace pc {
 

@@ -1,4 +1,4 @@
-#include "pc/video_bios.h"
+#include "pc/ints/video_bios.h"
 
 #include <algorithm>
 
@@ -151,47 +151,17 @@ void VideoBios::Call(Regs& r) {
       r.set_bh(0);
       return;
     case 0x10:
-      if (!vga) return;
-      if (r.al() == 0x12 || r.al() == 0x17) {
-        const unsigned first = r.bx, count = r.cx;
-        for (unsigned i = 0; i < count && first + i < 256; ++i) {
-          uint8_t* rgb = memory_.At(r.es, static_cast<uint16_t>(r.dx + i * 3));
-          for (unsigned c = 0; c < 3; ++c) {
-            uint8_t& reg = dac_[(first + i) * 3 + c];
-            if (r.al() == 0x12)
-              reg = rgb[c] & 0x3F;
-            else
-              rgb[c] = reg;
-          }
-        }
-      }
+      if (vga && (r.al() == 0x12 || r.al() == 0x17)) DacBlock(r);
       return;
     case 0x11:
       // Older adapters have no font services; ours answers there too, with their fixed font.
-      if (r.ax == 0x1130) {
-        r.cx = charHeight_;
-        r.set_dl(static_cast<uint8_t>(rows_ - 1));
-      }
+      if (r.ax == 0x1130) FontInformation(r);
       return;
     case 0x12:
-      if (ega && r.bl() == 0x10) {
-        const bool mono = adapter_ == Adapter::EgaMono || adapter_ == Adapter::VgaMono;
-        r.set_bh(mono ? 1 : 0);
-        r.set_bl(3);
-        r.set_ch(0);
-        r.set_cl(mono ? 0x0B : 0x09);
-      }
+      if (ega && r.bl() == 0x10) EgaInformation(r);
       return;
     case 0x1A:
-      if (vga && r.al() == 0x00) {
-        uint8_t code = 0x08;
-        if (adapter_ == Adapter::VgaMono) code = 0x07;
-        if (adapter_ == Adapter::McgaColour) code = 0x0C;
-        if (adapter_ == Adapter::McgaMono) code = 0x0B;
-        r.set_al(0x1A);
-        r.set_bl(code);
-        r.set_bh(0);
-      }
+      if (vga && r.al() == 0x00) DisplayCombination(r);
       return;
     case 0xFE:
       if (multitasker_) {
@@ -201,6 +171,47 @@ void VideoBios::Call(Regs& r) {
       return;
     default: return;
   }
+}
+
+// Functions 1012h (set) and 1017h (read): a block of DAC registers from or to ES:DX.
+void VideoBios::DacBlock(Regs& r) {
+  const unsigned first = r.bx, count = r.cx;
+  for (unsigned i = 0; i < count && first + i < 256; ++i) {
+    uint8_t* rgb = memory_.At(r.es, static_cast<uint16_t>(r.dx + i * 3));
+    for (unsigned c = 0; c < 3; ++c) {
+      uint8_t& reg = dac_[(first + i) * 3 + c];
+      if (r.al() == 0x12)
+        reg = rgb[c] & 0x3F;
+      else
+        rgb[c] = reg;
+    }
+  }
+}
+
+// Function 1130h: the font's height and the rows on the screen.
+void VideoBios::FontInformation(Regs& r) const {
+  r.cx = charHeight_;
+  r.set_dl(static_cast<uint8_t>(rows_ - 1));
+}
+
+// Function 12h, BL = 10h: the EGA information.
+void VideoBios::EgaInformation(Regs& r) const {
+  const bool mono = adapter_ == Adapter::EgaMono || adapter_ == Adapter::VgaMono;
+  r.set_bh(mono ? 1 : 0);
+  r.set_bl(3);
+  r.set_ch(0);
+  r.set_cl(mono ? 0x0B : 0x09);
+}
+
+// Function 1Ah, AL = 00h: the display combination code.
+void VideoBios::DisplayCombination(Regs& r) const {
+  uint8_t code = 0x08;
+  if (adapter_ == Adapter::VgaMono) code = 0x07;
+  if (adapter_ == Adapter::McgaColour) code = 0x0C;
+  if (adapter_ == Adapter::McgaMono) code = 0x0B;
+  r.set_al(0x1A);
+  r.set_bl(code);
+  r.set_bh(0);
 }
 
 }  // namespace pc

@@ -40,6 +40,8 @@ class MouseDriver {
 
  private:
   void Reset(const Place& place);
+  bool Status(Regs& r);       // function 3
+  bool ButtonCount(Regs& r);  // functions 5 and 6
   void Draw(const Place& place);
   void Erase();
   void Clamp(const Place& place);
