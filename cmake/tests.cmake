@@ -41,4 +41,5 @@ target_link_libraries(numora_tests PRIVATE numora_screenshot)
 # Each way past the layers, tried with each compiler here: refused, and by the rule it breaks.
 include(tests/layers/layers.cmake)
 
+# The built program end to end.
 include(${CMAKE_CURRENT_LIST_DIR}/e2e_tests.cmake)
