@@ -16,8 +16,7 @@ numora_plan(numora_system FOLDERS app ui music effects base USES numora_rt)
 
 # The stand-in PC. Hosts see only its seam, what they hand over and take.
 numora_plan(numora_pc FOLDERS pc USES numora_rt
-            SHOWS pc/host.h pc/machine_port.h pc/frame.h pc/config.h pc/keyboard_layout.h pc/run_program.h
-                  rt/bios_data.h)
+            SHOWS pc/seam rt/bios_data.h)
 
 # The DOS run time: the machine seam on a real PC, and the program's entry.
 numora_plan(numora_dos_runtime FOLDERS dos USES numora_rt SEES app/main_sequence.h)

@@ -3,7 +3,7 @@
 # it has a view of its own in build/views/: a stub for each header of src/ it may not use, which
 # stops the compile with the rule's words, in any compiler. A check before each library is
 # compiled refuses what a view cannot stop: an include that climbs out of its folder
-# ("../pc/frame.h"), resolved next to the file before any include path is searched. After the
+# ("../pc/seam/frame.h"), resolved next to the file before any include path is searched. After the
 # system library is built, a check of its symbols refuses a reach past the run time by
 # declaration alone.
 include_guard(GLOBAL)

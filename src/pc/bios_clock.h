@@ -3,8 +3,8 @@
 // the diskette motor's status, all worked out from the host's clock when they are read.
 #include <cstdint>
 
-#include "pc/config.h"
-#include "pc/host.h"
+#include "pc/seam/config.h"
+#include "pc/seam/host.h"
 #include "pc/memory.h"
 
 namespace pc {

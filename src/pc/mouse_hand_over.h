@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "pc/config.h"
+#include "pc/seam/config.h"
 #include "pc/ints/mouse_driver.h"
 #include "pc/ints/video_bios.h"
 #include "pc/memory.h"

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "pc/bios_clock.h"
-#include "pc/config.h"
-#include "pc/frame.h"
-#include "pc/host.h"
+#include "pc/seam/config.h"
+#include "pc/seam/frame.h"
+#include "pc/seam/host.h"
 #include "pc/ints/dos_service.h"
 #include "pc/ints/equipment_service.h"
 #include "pc/ints/keyboard_service.h"
@@ -17,7 +17,7 @@
 #include "pc/ints/multiplex_service.h"
 #include "pc/ints/video_bios.h"
 #include "pc/keyboard_buffer.h"
-#include "pc/machine_port.h"
+#include "pc/seam/machine_port.h"
 #include "pc/memory.h"
 #include "pc/mouse_hand_over.h"
 #include "pc/presentation.h"

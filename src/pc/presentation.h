@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "pc/frame.h"
-#include "pc/host.h"
+#include "pc/seam/frame.h"
+#include "pc/seam/host.h"
 #include "pc/ints/video_bios.h"
 #include "pc/memory.h"
 

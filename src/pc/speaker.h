@@ -3,7 +3,7 @@
 // change stamped on the delays' timeline.
 #include <cstdint>
 
-#include "pc/host.h"
+#include "pc/seam/host.h"
 #include "pc/wait/wait_loop.h"
 
 namespace pc {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 #include "pc/pc.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace term::testing {
 

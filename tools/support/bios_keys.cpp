@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "pc/keyboard_layout.h"
+#include "pc/seam/keyboard_layout.h"
 
 namespace support {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace support {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/scripted_host.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace support {
 

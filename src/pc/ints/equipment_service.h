@@ -2,7 +2,7 @@
 // int 11h: the equipment list the BIOS keeps at 0040:0010.
 #include <cstdint>
 
-#include "pc/config.h"
+#include "pc/seam/config.h"
 #include "pc/memory.h"
 #include "rt/regs.h"
 

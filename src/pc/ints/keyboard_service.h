@@ -4,7 +4,7 @@
 // unless the host keeps the flags there itself as the modifier keys change.
 #include <cstdint>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 #include "pc/keyboard_buffer.h"
 #include "pc/memory.h"
 #include "pc/wait/wait_loop.h"

@@ -3,7 +3,7 @@
 // machine under one also shows the multitasker's shadow video buffer on the display.
 #include <cstdint>
 
-#include "pc/config.h"
+#include "pc/seam/config.h"
 #include "pc/memory.h"
 #include "rt/regs.h"
 

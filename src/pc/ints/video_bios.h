@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/config.h"
+#include "pc/seam/config.h"
 #include "rt/regs.h"
 
 namespace pc {

@@ -4,7 +4,7 @@
 // length runs from the change, however long the host took to sound it.
 #include <cstdint>
 
-#include "pc/host.h"
+#include "pc/seam/host.h"
 
 namespace pc {
 

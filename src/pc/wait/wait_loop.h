@@ -22,8 +22,8 @@
 #include <optional>
 
 #include "pc/bios_clock.h"
-#include "pc/host.h"
-#include "pc/machine_port.h"
+#include "pc/seam/host.h"
+#include "pc/seam/machine_port.h"
 #include "pc/mouse_hand_over.h"
 #include "pc/presentation.h"
 #include "pc/wait/clock_backoff.h"

@@ -11,7 +11,7 @@
 #include "host/text/cp437.h"
 #include "host/text/shown_cells.h"
 #include "host/terminal/renderer.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 #include "support/screen_compare.h"
 
 namespace {

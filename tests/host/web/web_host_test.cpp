@@ -14,7 +14,7 @@
 #include "host/machine/real_machine.h"
 #include "host/vga/frame_raster.h"
 #include "pc/pc.h"
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 #include "support/whole_run.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"

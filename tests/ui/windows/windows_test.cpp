@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "host/run/real_run.h"
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 #include "support/session.h"
 #include "rt/heap.h"
 #include "support/screen_compare.h"

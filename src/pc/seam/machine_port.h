@@ -3,7 +3,7 @@
 // to place that input. Hosts see this, never the PC's insides.
 #include <cstdint>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace pc {
 

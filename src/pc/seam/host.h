@@ -4,8 +4,8 @@
 #include <limits>
 #include <string_view>
 
-#include "pc/frame.h"
-#include "pc/machine_port.h"
+#include "pc/seam/frame.h"
+#include "pc/seam/machine_port.h"
 
 namespace pc {
 

@@ -1,4 +1,4 @@
-#include "pc/keyboard_layout.h"
+#include "pc/seam/keyboard_layout.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace pc {
 

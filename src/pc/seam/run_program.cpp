@@ -1,4 +1,4 @@
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 
 #include "pc/pc.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // One run of a program on a PC built on a host, up to the program's own end.
-#include "pc/config.h"
-#include "pc/frame.h"
-#include "pc/host.h"
+#include "pc/seam/config.h"
+#include "pc/seam/frame.h"
+#include "pc/seam/host.h"
 
 namespace pc {
 
