@@ -18,9 +18,9 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
 
 std::string Times(int n, const std::string& glyph) {
   std::string out;

@@ -17,9 +17,9 @@
 
 namespace {
 
-using testing_support::AttributesAre;
-using testing_support::Lines;
-using testing_support::PictureIs;
+using support::AttributesAre;
+using support::Lines;
+using support::PictureIs;
 
 TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
   for (int keys : {0, 1, 10}) {

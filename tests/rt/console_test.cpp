@@ -7,9 +7,9 @@
 
 namespace {
 
-using testing_support::AttributesAre;
-using testing_support::Lines;
-using testing_support::PictureIs;
+using support::AttributesAre;
+using support::Lines;
+using support::PictureIs;
 
 TEST(Console, ColoursFollowTheRunTimesBitRules) {
   support::Session s;
