@@ -51,9 +51,9 @@ function batchFile() {
   const lines = ["@echo off"];
   if (testCase.kind === "whole") lines.push("SNAP.COM", "DUMP.COM BEFORE.BIN");
   if (testCase.freeKb) lines.push("HOLD.COM " + testCase.freeKb);
-  lines.push("NUMORA.EXE", "if errorlevel 2 goto two", "if errorlevel 1 goto one", "echo 0> STATUS.TXT",
-             "goto after", ":one", "echo 1> STATUS.TXT", "goto after", ":two", "echo 2> STATUS.TXT", ":after",
-             "DUMP.COM AFTER.BIN", "echo done> AFTER.TXT");
+  lines.push("NUMORA.EXE", "if errorlevel 2 goto two", "if errorlevel 1 goto one", "echo 0 > STATUS.TXT",
+             "goto after", ":one", "echo 1 > STATUS.TXT", "goto after", ":two", "echo 2 > STATUS.TXT", ":after",
+             "DUMP.COM AFTER.BIN", "echo done > AFTER.TXT");
   return new TextEncoder().encode(lines.join("\r\n") + "\r\n");
 }
 
@@ -85,6 +85,12 @@ const sameBytes = (a, b) => a.length === b.length && a.every((v, i) => v === b[i
 
 async function readFile(ci, name) {
   return (await listFiles(ci)).has(name) ? ci.fsReadFile(name) : null;
+}
+
+// NUMORA.EXE's exit status as the batch file wrote it, or "none".
+async function statusOf(ci) {
+  const status = await readFile(ci, "STATUS.TXT");
+  return status ? new TextDecoder().decode(status).trim() : "none";
 }
 
 async function waitForFile(ci, name, ms) {
@@ -160,10 +166,8 @@ function vectorDifference(before, after) {
 async function endedEarly(ci) {
   const after = await readFile(ci, "AFTER.BIN");
   if (!after) return;
-  const status = await readFile(ci, "STATUS.TXT");
   const rows = rowsOf(after.subarray(1024)).filter((row) => /numora/i.test(row));
-  check("NUMORA.EXE runs to its last screen", false,
-        `it ended with status ${status ? new TextDecoder().decode(status).trim() : "none"}: ${rows.join(" / ")}`);
+  check("NUMORA.EXE runs to its last screen", false, `it ended with status ${await statusOf(ci)}: ${rows.join(" / ")}`);
 }
 
 async function wholeRun(ci) {
@@ -193,9 +197,8 @@ async function wholeRun(ci) {
             cellDifference(after.subarray(1024), expected[i]));
       const changed = vectorDifference(before.subarray(0, 1024), after.subarray(0, 1024));
       check("every interrupt vector after the end as before the start", changed.length === 0, changed.join("\n"));
-      const status = await readFile(ci, "STATUS.TXT");
-      const text = status ? new TextDecoder().decode(status).trim() : "none";
-      check("NUMORA.EXE exits with status 0", text === "0", "status " + text);
+      const status = await statusOf(ci);
+      check("NUMORA.EXE exits with status 0", status === "0", "status " + status);
       return;
     }
     const { ok, shot } = await snapshots.untilCells(expected[i]);
@@ -218,9 +221,8 @@ async function refusal(ci) {
   const own = rows.filter((row) => /numora/i.test(row));
   check(`one line of NUMORA.EXE's, matching ${testCase.line}`, own.length === 1 && testCase.line.test(own[0]),
         rows.join("\n"));
-  const status = await readFile(ci, "STATUS.TXT");
-  const text = status ? new TextDecoder().decode(status).trim() : "none";
-  check("NUMORA.EXE exits with status 1", text === "1", "status " + text);
+  const status = await statusOf(ci);
+  check("NUMORA.EXE exits with status 1", status === "1", "status " + status);
 }
 
 const files = [file("NUMORA.EXE", args.exe), file("DUMP.COM", args.dump), { path: "RUN.BAT", contents: batchFile() }];
