@@ -112,6 +112,19 @@ if(NUMORA_PYTHON3 AND NOT NUMORA_SANITIZE)
   set_tests_properties(e2e.dosbox PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endif()
 
+# NUMORA.EXE in DOSBox-X (npm emulators, run by node) on the machines and memory managers of
+# tests/e2e/dosbox_x/cases.mjs: whole runs cell for cell against the stand-in, and the refusals.
+# The plain build's only; skipped without node, the package (make e2e-dosbox-x) or NUMORA.EXE.
+if(NOT NUMORA_NODE AND NOT NUMORA_SANITIZE)
+  add_test(NAME e2e.dosbox_x COMMAND sh -c "echo 'node is not installed: NUMORA.EXE is not tried in DOSBox-X'; exit 77")
+  set_tests_properties(e2e.dosbox_x PROPERTIES SKIP_RETURN_CODE 77)
+elseif(NUMORA_NODE AND NOT NUMORA_SANITIZE)
+  add_test(NAME e2e.dosbox_x
+           COMMAND ${NUMORA_NODE} ${CMAKE_SOURCE_DIR}/tests/e2e/dosbox_x/dosbox_x_test.mjs --exe ${NUMORA_DOS_EXE}
+                   --scenario $<TARGET_FILE:numora_scenario> --snap ${CMAKE_SOURCE_DIR}/tests/dos/snap.asm)
+  set_tests_properties(e2e.dosbox_x PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+endif()
+
 # The Debian package built, checked, installed in a clean root and run from there
 # (tests/package/package_test.sh). The plain build's only: a sanitized program is none to ship.
 if(NOT NUMORA_SANITIZE)

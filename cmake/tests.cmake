@@ -41,5 +41,9 @@ target_link_libraries(numora_tests PRIVATE numora_screenshot)
 # Each way past the layers, tried with each compiler here: refused, and by the rule it breaks.
 include(tests/layers/layers.cmake)
 
+# The system's code computes in whole numbers only: no floating-point instruction in its library.
+add_test(NAME system.integer_only
+         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/system/integer_only.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:numora_system>)
+
 # The built program end to end.
 include(${CMAKE_CURRENT_LIST_DIR}/e2e_tests.cmake)
