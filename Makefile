@@ -53,7 +53,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Every package first, so that the first configure finds node, Chromium and the rest.
-test: test-deps dos-test-deps build-all web e2e-browser dos
+test: test-deps dos-test-deps build-all web e2e-browser e2e-dosbox-x dos
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_TESTS=ON -DNUMORA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -165,6 +165,14 @@ e2e-browser: e2e-emulators
 	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || \
 	  (cd tests/e2e/web && npm ci --no-audit --no-fund >/dev/null) || \
 	  echo "puppeteer-core is not installed: the web page's test skips it"
+
+# DOSBox-X as WebAssembly (npm emulators) for the DOS build's second test, from its lock file.
+# Without it the test says so and is skipped.
+.PHONY: e2e-dosbox-x
+e2e-dosbox-x: e2e-emulators
+	@[ -d tests/e2e/dosbox_x/node_modules/emulators ] || \
+	  (cd tests/e2e/dosbox_x && npm ci --no-audit --no-fund >/dev/null) || \
+	  echo "emulators (DOSBox-X) is not installed: the DOSBox-X test skips it"
 
 # make serve [SERVE_PORT=8000]: the page on this machine only.
 serve: web

@@ -8,7 +8,7 @@
 #include "music/built_in_song.h"
 #include "music/pitch_table.h"
 #include "music/song_player.h"
-#include "pc/host.h"
+#include "pc/seam/host.h"
 #include "pc/pc.h"
 
 namespace {

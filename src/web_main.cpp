@@ -8,7 +8,7 @@
 #include "host/vga/built_in_font.h"
 #include "host/text/final_screen.h"
 #include "host/machine/real_machine.h"
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 #include "host/web/browser_page.h"
 #include "host/web/page_options.h"
 #include "host/web/web_host.h"

@@ -1,6 +1,6 @@
 #include "app/farewell.h"
 
-#include "rt/runtime.h"
+#include "rt/console.h"
 
 void Farewell() {
   rt::TextColor(7);

@@ -7,6 +7,7 @@
 #include "app/splash_screen.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 #include "ui/screen/screen.h"
 

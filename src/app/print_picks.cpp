@@ -2,7 +2,7 @@
 
 #include "app/picks.h"
 #include "app/seed_from_clock.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 
 void PrintPicks(int lines) {
   rt::StartConsole();

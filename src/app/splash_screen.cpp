@@ -7,7 +7,7 @@
 #include "effects/palette_fade.h"
 #include "music/built_in_song.h"
 #include "music/song_player.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "ui/screen/screen.h"
 #include "ui/windows/framed_window.h"
 

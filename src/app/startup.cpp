@@ -2,7 +2,7 @@
 
 #include "effects/drive_motor.h"
 #include "music/pitch_table.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "ui/frames/shadows.h"
 #include "ui/input/key_input.h"
 #include "ui/input/letter_case.h"

@@ -2,8 +2,10 @@
 // has none: the string helpers, rounding, and the ends of errors that cannot happen here.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
-#include "rt/runtime.h"
+#include "rt/heap.h"
+#include "rt/runtime_error.h"
 
 extern "C" {
 
@@ -12,7 +14,7 @@ void* __dso_handle = nullptr;
 // Static objects live until DOS takes the memory back: nothing to run at the end.
 int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
 
-void __cxa_pure_virtual() { rt::FatalHalt(211); }
+void __cxa_pure_virtual() { rt::RuntimeError(211, "call to abstract method"); }
 
 size_t strlen(const char* s) {
   size_t n = 0;
@@ -49,8 +51,27 @@ double round(double x) {
 
 // The standard library's error ends: its containers call them only on misuse.
 namespace std {
-[[noreturn]] void __throw_bad_alloc() { rt::HeapError(); }
-[[noreturn]] void __throw_length_error(const char*) { rt::HeapError(); }
-[[noreturn]] void __throw_logic_error(const char*) { rt::FatalHalt(204); }
-[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { rt::FatalHalt(201); }
+[[noreturn]] void __throw_bad_alloc() { rt::RuntimeError(203, "heap overflow"); }
+[[noreturn]] void __throw_length_error(const char*) { rt::RuntimeError(203, "heap overflow"); }
+[[noreturn]] void __throw_logic_error(const char*) { rt::RuntimeError(204, "invalid pointer operation"); }
+[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { rt::RuntimeError(201, "range check error"); }
 }  // namespace std
+
+// The C++ objects' own allocations come from the same heap, their size kept in front.
+namespace {
+constexpr uint32_t kSizeField = 8;
+}
+
+void* operator new(std::size_t size) {
+  uint8_t* block = rt::GetMem(static_cast<uint32_t>(size) + kSizeField);
+  *reinterpret_cast<uint32_t*>(block) = static_cast<uint32_t>(size) + kSizeField;
+  return block + kSizeField;
+}
+
+void operator delete(void* pointer) noexcept {
+  if (pointer == nullptr) return;
+  uint8_t* block = static_cast<uint8_t*>(pointer) - kSizeField;
+  rt::FreeMem(block, *reinterpret_cast<uint32_t*>(block));
+}
+
+void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }

@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "dos/idle.h"
 #include "dos/machine.h"
 #include "rt/runtime.h"
 
@@ -11,7 +12,32 @@ static_assert(offsetof(rt::Regs, ax) == 0 && offsetof(rt::Regs, bx) == 2 && offs
 
 namespace rt {
 
-void Intr(uint8_t number, Regs& r) { dos_intr(number, &r); }
+namespace {
+
+bool KeyWaiting() {
+  Regs r;
+  r.ax = 0x0100;
+  dos_intr(0x16, &r);
+  return !r.zf();
+}
+
+}  // namespace
+
+// The keyboard BIOS's waits are the program's: a key test that finds nothing twice in a row, or a
+// read that would wait, gives the time slice back while no key comes.
+void Intr(uint8_t number, Regs& r) {
+  const uint8_t function = r.ah();
+  if (number == 0x16 && (function == 0x00 || function == 0x10)) {
+    while (!KeyWaiting()) dos::NoteEmptyKeyTest();
+  }
+  dos_intr(number, &r);
+  if (number == 0x16 && function == 0x01) {
+    if (r.zf())
+      dos::NoteEmptyKeyTest();
+    else
+      dos::NoteBusy();
+  }
+}
 
 uint8_t* MemPtr(uint16_t segment, uint16_t offset) { return const_cast<uint8_t*>(dos::At(segment, offset)); }
 

@@ -35,9 +35,13 @@ SECTIONS
   .start 0 : AT(__header_bytes)
   {
     *(.start)
+  }
+  .startdata : AT(__header_bytes + ADDR(.startdata))
+  {
+    *(.startdata)
     . = ALIGN(16);
   }
-  __start_bytes = SIZEOF(.start);
+  __start_bytes = ADDR(.startdata) + SIZEOF(.startdata);
 
   .text : AT(__header_bytes + ADDR(.text))
   {

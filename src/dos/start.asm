@@ -461,7 +461,7 @@ dos_ctrl_c_handler:
         iret
 
 ; What the 16-bit part keeps, in the first 64 KB.
-align 4
+section .startdata progbits alloc noexec write align=16
 global dos_image_base
 dos_image_base: dd 0
 global dos_load_segment
@@ -517,8 +517,7 @@ rm_idtr: dw 0x3FF
 tss:    times 104 db 0
 no386_text: db "Numora needs a 386 or later processor: run it on a 386, a 486 or a newer PC.", 13, 10, "$"
 old_dos_text: db "Numora needs DOS 3.3 or later: start the PC with a newer DOS.", 13, 10, "$"
-v86_text: db "Numora cannot run under this V86 monitor, which offers neither VCPI nor DPMI:", 13, 10
-        db "load EMM386 without NOVCPI, or a DPMI host, or start DOS without the monitor.", 13, 10, "$"
+v86_text: db "Numora needs VCPI or DPMI under V86: drop EMM386's NOVCPI, or load a DPMI host.", 13, 10, "$"
 dpmi_text: db "Numora cannot become a client of this DPMI host: start DOS without it.", 13, 10, "$"
 
 bits 32

@@ -2,8 +2,8 @@
 // the memory, the machine's vectors and timer, the static constructors, then the program.
 #include "app/main_sequence.h"
 #include "dos/ending.h"
-#include "dos/heap.h"
 #include "dos/machine.h"
+#include "dos/run_time.h"
 #include "rt/bios_data.h"
 #include "rt/runtime.h"
 
@@ -88,9 +88,9 @@ void dos_start(uint32_t psp) {
     char* at = line;
     Append(at, "Numora needs ");
     at = PutKilobytes(at, needed);
-    Append(at, " of free conventional memory and found ");
+    Append(at, " of free memory and found ");
     at = PutKilobytes(at, found);
-    Append(at, ":\r\nunload resident programs or load them high, then start it again.\r\n");
+    Append(at, ": unload resident programs.\r\n");
     *at = '\0';
     Refuse(line);
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rt/bios_data.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kLastStep = 24;
+constexpr int32_t kLastStep = 24;
 constexpr uint32_t kStepMilliseconds = 15;
 
 void DacBlock(uint16_t function, PaletteBuffer buffer) {
@@ -29,9 +29,10 @@ void FadePalette(PaletteBuffer saved, bool fadeOut) {
   std::copy_n(saved.Bytes(), kPaletteBytes, colours.begin());
   uint8_t* step = kFadeStepBuffer.Bytes();
   for (int i = 0; i <= kLastStep; ++i) {
-    double factor = static_cast<double>(i) / kLastStep;
-    if (fadeOut) factor = 1.0 - factor;
-    for (std::size_t b = 0; b < kPaletteBytes; ++b) step[b] = static_cast<uint8_t>(RoundHalfAway(colours[b] * factor));
+    // The factor is n / 24; exact, so that 36 x 17/24 = 25.5 gives 26 on every machine.
+    const int32_t n = fadeOut ? kLastStep - i : i;
+    for (std::size_t b = 0; b < kPaletteBytes; ++b)
+      step[b] = static_cast<uint8_t>(DivideRoundingHalfAway(colours[b] * n, kLastStep));
     DacBlock(0x1012, kFadeStepBuffer);
     rt::Delay(kStepMilliseconds);
   }

@@ -1,5 +1,7 @@
 #include "effects/palette_buffer.h"
 
+#include "rt/runtime_error.h"
+
 namespace {
 
 constexpr uint16_t kParagraphs = (2 * kPaletteBytes + 15) / 16;
@@ -22,6 +24,6 @@ uint16_t ProgramDataSegment() {
   else if (r.ax == 0x4800)  // no DOS answered: nothing else owns memory there
     blockSegment = kUnmanagedSegment;
   else
-    rt::HeapError();
+    rt::RuntimeError(203, "heap overflow");
   return blockSegment;
 }

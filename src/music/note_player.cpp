@@ -10,9 +10,11 @@ namespace {
 
 constexpr unsigned kRest = 13;
 
-// A negative wait takes no time: handed to the delay as unsigned it would last a minute or more.
-void WaitMilliseconds(double milliseconds) {
-  rt::Delay(static_cast<uint32_t>(std::max<int64_t>(RoundHalfAway(milliseconds), 0)));
+// duration x tenths / 10 ms. A negative wait takes no time: handed to the delay as unsigned it
+// would last a minute or more.
+void WaitTenths(int16_t duration, unsigned tenths) {
+  const int32_t milliseconds = DivideRoundingHalfAway(duration * static_cast<int32_t>(tenths), 10);
+  rt::Delay(static_cast<uint32_t>(std::max<int32_t>(milliseconds, 0)));
 }
 
 }  // namespace
@@ -23,13 +25,12 @@ void PlayNote(uint8_t octave, uint8_t noteByte, int16_t duration) {
   const unsigned playedOctave = std::clamp<unsigned>(octave, 1, 8);
 
   if (note >= 1 && note <= 12) {
-    const double hertz = OctaveFrequencies[playedOctave] * SemitoneFactors[note];
-    rt::Sound(static_cast<uint32_t>(RoundHalfAway(hertz)));
-    WaitMilliseconds(duration * ArticulationFractions[10 - articulation]);
+    rt::Sound(NoteHertz(playedOctave, note));
+    WaitTenths(duration, 10 - articulation);
     if (duration > 0) rt::NoSound();
-    WaitMilliseconds(duration * ArticulationFractions[articulation]);
+    WaitTenths(duration, articulation);
   } else if (note == kRest) {
     rt::NoSound();
-    WaitMilliseconds(duration);
+    WaitTenths(duration, 10);
   }
 }

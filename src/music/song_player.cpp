@@ -4,7 +4,7 @@
 
 #include "music/note_player.h"
 #include "music/song_record.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 
 void PlaySong(const uint8_t* song, bool stopOnKey, uint8_t& key) {
   const uint16_t count = music::SongNoteCount(std::span(song, music::kSongHeaderBytes));

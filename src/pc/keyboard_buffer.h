@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace pc {
 

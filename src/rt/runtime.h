@@ -1,5 +1,7 @@
 #pragma once
-// The run time as the program sees it: every call goes to the PC it runs on.
+// The run time's seam: what differs between the machines the program runs on. Each run time (the
+// stand-in PC, DOS) implements these calls; the console layer and the heap above them are written
+// once (rt/console.h, rt/heap.h).
 #include <cstdint>
 #include <string_view>
 
@@ -7,47 +9,41 @@
 
 namespace rt {
 
+class Console;
+class Heap;
+
+// A software interrupt with its registers, as the real service leaves them (flags included).
 void Intr(uint8_t number, Regs& r);
 
-// Memory: pointers into the image for direct access, and reads of the BIOS data area.
+// Memory by segment and offset: a pointer for direct access to the first megabyte (video memory,
+// buffers the BIOS fills), and reads of the BIOS data area. Read the data area's fields through
+// MemB/MemW/MemL, never the pointer: the machine brings its timed fields (the tick count) up to
+// date on a read and sees a loop that waits on them.
 uint8_t* MemPtr(uint16_t segment, uint16_t offset);
 uint8_t MemB(uint16_t segment, uint16_t offset);
 uint16_t MemW(uint16_t segment, uint16_t offset);
 uint32_t MemL(uint16_t segment, uint16_t offset);
 
-// Console layer. StartConsole is the layer's own start, before anything else uses it.
-void StartConsole();
-int ScreenRows();  // the rows the console layer found at its start
-void TextColor(uint8_t colour);
-void TextBackground(uint8_t colour);
-uint8_t TextAttr();
-void SetTextAttr(uint8_t attr);
-void Window(int x1, int y1, int x2, int y2);
-void ClrScr();
-void GotoXY(int x, int y);
-int WhereX();
-int WhereY();
-void Write(std::string_view text);
-void WriteLn(std::string_view text = {});
-void SetCheckBreak(bool on);
-bool CheckBreak();
-bool KeyPressed();
-uint8_t ReadKey();
-
-// Speaker and time.
+// The speaker: a square wave of `hertz` until NoSound. Delay waits `milliseconds` on an absolute
+// timeline: back-to-back delays do not drift.
 void Sound(uint32_t hertz);
 void NoSound();
 void Delay(uint32_t milliseconds);
 
-// Heap.
-uint32_t MaxAvail();
-uint32_t MemAvail();
-uint8_t* GetMem(uint32_t size);  // ends the program with the heap error when it cannot
-void FreeMem(uint8_t* block, uint32_t size);
-[[noreturn]] void HeapError();
-
+// The end of the process with an exit code, however deep the caller. FatalHalt ends it after a
+// fatal error whose line was just written (as RuntimeError writes it): the line stays the last
+// one the user sees.
 [[noreturn]] void Halt(int code);
-// Ends the program after a fatal error whose line was just written to the standard output.
 [[noreturn]] void FatalHalt(int code);
+
+// True once for each Ctrl+Break pressed since the last call.
+bool TakeBreak();
+// Text the console layer wrote to the screen, for a machine that also keeps it as the process's
+// standard output.
+void EchoOutput(std::string_view text);
+
+// The run time's one console layer and one heap (the heap over the memory this machine gives it).
+Console& TheConsole();
+Heap& TheHeap();
 
 }  // namespace rt

@@ -19,10 +19,10 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::SameCells;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::SameCells;
 
 // A started PC with the window colours the title screen leaves, every cell a '.' in light grey
 // on black, and the pointer parked in the top-right corner.
@@ -38,7 +38,7 @@ struct Bench {
   // Runs `screen` on `steps`, with the screen as it was at 500 ms kept in `shown`.
   bool Run(const std::function<void()>& screen, const std::vector<std::string>& steps) {
     s.host.Call(500, [this](pc::Pc& pc) { shown = pc.MakeFrame(); });
-    testing_support::ScriptSteps(s.host, steps);
+    support::ScriptSteps(s.host, steps);
     return !s.Run(screen).stalled;
   }
 

@@ -10,7 +10,7 @@
 #include "support/session.h"
 #include "support/whole_run.h"
 #include "support/bios_keys.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
@@ -18,9 +18,9 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
 
 std::string Times(int n, const std::string& glyph) {
   std::string out;

@@ -15,12 +15,12 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::Picture;
-using testing_support::PictureIs;
-using testing_support::SameCellsAndCursor;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::Picture;
+using support::PictureIs;
+using support::SameCellsAndCursor;
 
 std::string Repeat(const std::string& s, int times) {
   std::string out;
@@ -43,7 +43,7 @@ class MainMenuTest : public ::testing::Test {
   }
   // Runs the menu through the steps; it has to return by their end.
   void Run(const std::vector<std::string>& steps) {
-    testing_support::ScriptSteps(s.host, steps);
+    support::ScriptSteps(s.host, steps);
     const auto result = s.Run(MainMenu);
     EXPECT_FALSE(result.stalled) << "the menu still waits";
     EXPECT_FALSE(result.ended);

@@ -19,10 +19,10 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::SameCells;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::SameCells;
 
 constexpr uint32_t kSeed = 0x2A380D07;  // DOS's time 13:07:42.56: CX = 0D07h, DX = 2A38h
 

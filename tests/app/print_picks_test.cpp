@@ -13,7 +13,7 @@
 
 namespace {
 
-using testing_support::Picture;
+using support::Picture;
 
 pc::MachineConfig At(uint32_t timeOfDayMs) {
   pc::MachineConfig config;

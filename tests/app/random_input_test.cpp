@@ -19,9 +19,9 @@
 
 namespace {
 
-using testing_support::FrameUnderPointer;
-using testing_support::Picture;
-using testing_support::SameCells;
+using support::FrameUnderPointer;
+using support::Picture;
+using support::SameCells;
 
 // A small reproducible generator (xorshift64*), the same stream on every platform.
 class Stream {
@@ -287,7 +287,7 @@ struct Checker {
         for (size_t i = 0; i < ref.blocks.size(); ++i)
           if (SameBlock(block, ref.blocks[i], at)) item = static_cast<int>(i);
         if (item < 0) {
-          fault = when + "the menu at " + testing_support::CellName(left, top) +
+          fault = when + "the menu at " + support::CellName(left, top) +
                   " does not look as it did; against it with its first item highlighted, " +
                   Difference(seen, MenuOver(ref.title, ref.blocks[0], at));
         } else if (const std::string d = Difference(seen, MenuOver(ref.title, block, at)); !d.empty()) {
@@ -320,7 +320,7 @@ TEST(RandomInput, WholeRunsSurviveRandomKeysClicksAndDragsAndPutEveryScreenBack)
   ASSERT_EQ(colourRef.blocks.size(), 3u);
   ASSERT_EQ(monoRef.blocks.size(), 3u);
 
-  const int seeds = testing_support::kSanitized ? 8 : 24;
+  const int seeds = support::kSanitized ? 8 : 24;
   constexpr int kBursts = 40;
   constexpr int64_t kSettle = 3000;
   int quitByThemselves = 0, checks = 0;

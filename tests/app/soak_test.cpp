@@ -23,12 +23,12 @@
 
 namespace {
 
-using testing_support::FrameUnderPointer;
-using testing_support::Picture;
-using testing_support::SameCellsAndCursor;
+using support::FrameUnderPointer;
+using support::Picture;
+using support::SameCellsAndCursor;
 
 // The sanitized build runs the program some ten times slower; it gets a tenth of the cycles.
-constexpr int kScale = testing_support::kSanitized ? 10 : 1;
+constexpr int kScale = support::kSanitized ? 10 : 1;
 constexpr int kPickCycles = 10'000 / kScale;
 constexpr int kDialogCycles = 1'000 / kScale;  // each of the about box and the cancelled exit prompt
 // Virtual ms after a step: boxes hold the pressed button 100 ms before they go, and a click

@@ -8,7 +8,7 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "base/random.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-using testing_support::AttributesAre;
-using testing_support::Lines;
-using testing_support::PictureIs;
+using support::AttributesAre;
+using support::Lines;
+using support::PictureIs;
 
 TEST(FlushKeyboard, EmptiesTheBufferWithoutWaiting) {
   for (int keys : {0, 1, 10}) {

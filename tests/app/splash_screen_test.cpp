@@ -14,18 +14,18 @@
 #include "support/session.h"
 #include "music/song_record.h"
 #include "support/bios_keys.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/screen/screen.h"
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPicture;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::SameCells;
+using support::AttributeLettersAre;
+using support::GlyphPicture;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::SameCells;
 
 // A short tune in the built-in song's form, 36 ms a pass: a tone, a rest, another tone.
 std::vector<uint8_t> ShortSong() {

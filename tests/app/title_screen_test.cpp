@@ -16,10 +16,10 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
+using support::AttributeLetters;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
 
 const std::map<uint8_t, char> kLegend = {{114, 'g'}, {112, 'b'}, {42, 'P'}, {116, 'r'}};
 

@@ -13,9 +13,9 @@
 
 namespace {
 
-using testing_support::GlyphPicture;
-using testing_support::Lines;
-using testing_support::Picture;
+using support::GlyphPicture;
+using support::Lines;
+using support::Picture;
 
 std::string Text(const pc::Frame& f) { return Picture(f, 1, 1, f.columns, f.rows); }
 
@@ -87,7 +87,7 @@ TEST(WholeRun, FromStartToFarewellOnEveryKindOfMachine) {
     run.script(s.host, 0);
     const auto result = s.Run(RunNumora);
     EXPECT_EQ(Scenes(s.host), kAllScreens);
-    ASSERT_TRUE(result.ended) << s.pc.Now() << testing_support::GlyphPicture(s.pc, 1, 1, 80, 25);
+    ASSERT_TRUE(result.ended) << s.pc.Now() << support::GlyphPicture(s.pc, 1, 1, 80, 25);
     EXPECT_EQ(result.exitCode, 0);
     ExpectFarewell(s.pc.MakeFrame(), run.cursorStart, run.cursorEnd);
   }

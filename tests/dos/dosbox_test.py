@@ -431,8 +431,7 @@ def main():
                 run.log.close()
             xdotool(display, "mousemove", "1000", "700")
         refusals = [("too-little-memory", ("SNAP.COM HIGH",), [
-                        r"Numora needs \d+ KB of free conventional memory and found \d+ KB:",
-                        r"unload resident programs or load them high, then start it again\."]),
+                        r"Numora needs \d+ KB of free memory and found \d+ KB: unload resident programs\."]),
                     ("dos-3.2", ("ver set 3 20",), [
                         r"Numora needs DOS 3\.3 or later: start the PC with a newer DOS\."])]
         for name, before, lines in refusals:

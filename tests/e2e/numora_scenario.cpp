@@ -1,4 +1,4 @@
-// The whole-run scenario (src/host/headless/whole_run.h) for the e2e scripts:
+// The whole-run scenario (tools/support/whole_run.h) for the e2e scripts:
 //
 //   numora_scenario screens          NAME|TEXT|ROW|COLUMN, a line per screen
 //   numora_scenario text SCREEN      the text that tells the screen

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "effects/palette_fade.h"
-#include "support/session.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 
@@ -85,6 +85,35 @@ TEST_F(PaletteFade, OutThenInRestoresTheColoursExactly) {
   EXPECT_EQ(s.pc.Video().Dac(), original);
   EXPECT_TRUE(std::equal(saved.begin(), saved.end(), SavedPalette.Bytes()));
   EXPECT_EQ(s.pc.Now(), 750'000);
+}
+
+// r is v x n / 24 to the nearest, halves up: checked on the exact fraction, 24 r against v n.
+bool NearestHalfUp(int r, int v, int n) {
+  const int over = 24 * r - v * n;
+  return 2 * over == 24 || (2 * over < 24 && 2 * over > -24);
+}
+
+// Every value 0..63 at every step both ways: 3,200 values, with the exact halves (36 x 17/24 =
+// 25.5) that floating point gets wrong on one machine and right on another.
+TEST(PaletteFadeValues, EveryStepIsTheExactProductRoundedHalvesUp) {
+  for (bool fadeOut : {true, false}) {
+    support::Session s;
+    LoadRampPalette();
+    SavePalette(SavedPalette);
+    FadePalette(SavedPalette, fadeOut);
+    const auto steps = StepsFrom(s, 0);
+    ASSERT_EQ(steps.size(), 25u);
+    for (int i = 0; i <= 24; ++i) {
+      const int n = fadeOut ? 24 - i : i;
+      for (int v = 0; v < 64; ++v) {
+        const int r = steps[static_cast<std::size_t>(i)][static_cast<std::size_t>(v)];
+        EXPECT_TRUE(NearestHalfUp(r, v, n)) << v << " x " << n << "/24 gave " << r;
+      }
+    }
+    if (fadeOut) {
+      EXPECT_EQ(steps[7][36], 26);  // 36 x 17/24
+    }
+  }
 }
 
 TEST(PaletteFadeWithoutDac, OnlyTakesItsTime) {

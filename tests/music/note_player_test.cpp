@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "support/session.h"
 #include "music/note_player.h"
 #include "music/pitch_table.h"
 #include "music/song_record.h"
+#include "support/session.h"
 
 namespace {
 
@@ -39,6 +39,7 @@ TEST(NotePlayer, ArticulationSplitsTheDurationIntoToneAndSilence) {
   const Case cases[] = {
       {12, 0, 12, 0},                   // the built-in song's notes
       {100, 3, 70, 30},  {5, 5, 3, 3},  // 2.5 ms both ways: halves round away from zero
+      {45, 3, 32, 14},                  // 31.5 and 13.5 exactly (45 x 0.7 in floating point is below 31.5)
       {100, 10, 0, 100},                // started and stopped at once
       {100, 11, 0, 100},                // above 10 plays as 10
       {100, 15, 0, 100},

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
-#include "base/rounding.h"
 #include "music/pitch_table.h"
 
 namespace {
@@ -10,8 +10,8 @@ namespace {
 TEST(PitchTable, GivesTheEqualTemperedPitchesInWholeHertz) {
   BuildPitchTables();
   struct Row {
-    int octave;
-    std::array<int64_t, 5> hertz;  // notes 1, 2, 5, 10, 12
+    unsigned octave;
+    std::array<uint16_t, 5> hertz;  // notes 1, 2, 5, 10, 12
   };
   const Row rows[] = {
       {1, {65, 69, 82, 110, 123}},
@@ -19,22 +19,25 @@ TEST(PitchTable, GivesTheEqualTemperedPitchesInWholeHertz) {
       {4, {523, 554, 659, 880, 988}},
       {8, {8372, 8870, 10548, 14080, 15804}},
   };
-  const std::size_t notes[] = {1, 2, 5, 10, 12};
+  const unsigned notes[] = {1, 2, 5, 10, 12};
   for (const Row& row : rows)
     for (std::size_t i = 0; i < 5; ++i)
-      EXPECT_EQ(RoundHalfAway(OctaveFrequencies[static_cast<std::size_t>(row.octave)] * SemitoneFactors[notes[i]]),
-                row.hertz[i])
-          << "octave " << row.octave << " note " << notes[i];
+      EXPECT_EQ(NoteHertz(row.octave, notes[i]), row.hertz[i]) << "octave " << row.octave << " note " << notes[i];
 }
 
-// Each octave starts on C, at the pitch concert tuning (A = 440 Hz) gives it.
-TEST(PitchTable, OctavesStartAtTheKnownPitchesOfC) {
+// The integer table against the rule in floating point: the lowest C doubled per octave, times the
+// semitone ratio once per note, rounded halves away from zero.
+TEST(PitchTable, EqualsTheRuleInFloatingPointForAll96Notes) {
   BuildPitchTables();
-  EXPECT_DOUBLE_EQ(OctaveFrequencies[0], 32.703195660026);
-  EXPECT_NEAR(OctaveFrequencies[1], 65.406391, 1e-6);
-  EXPECT_NEAR(OctaveFrequencies[8], 8372.018089, 1e-6);
-  EXPECT_EQ(SemitoneFactors[1], 1.0);
-  EXPECT_EQ(SemitoneFactors[2], 1.059463094399689);
+  std::array<double, 13> factor{};
+  factor[1] = 1.0;
+  for (std::size_t n = 2; n <= 12; ++n) factor[n] = factor[n - 1] * 1.059463094399689;
+  double octaveHz = 32.703195660026;
+  for (unsigned o = 1; o <= 8; ++o) {
+    octaveHz *= 2.0;
+    for (unsigned n = 1; n <= 12; ++n)
+      EXPECT_EQ(NoteHertz(o, n), std::round(octaveHz * factor[n])) << "octave " << o << " note " << n;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "music/song_player.h"
 #include "music/song_record.h"
 #include "support/bios_keys.h"
-#include "rt/runtime.h"
+#include "rt/console.h"
 
 namespace {
 

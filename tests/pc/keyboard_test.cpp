@@ -2,6 +2,7 @@
 
 #include "support/session.h"
 #include "support/bios_keys.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "pc/clock_backoff.h"
 #include "pc/pc.h"
+#include "pc/wait/clock_backoff.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 #include "support/session.h"
 

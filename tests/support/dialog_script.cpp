@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace testing_support {
+namespace support {
 
 int64_t ScriptSteps(support::ScriptedHost& host, const std::vector<std::string>& steps) {
   int64_t at = 1000;
@@ -32,4 +32,4 @@ int64_t ScriptSteps(support::ScriptedHost& host, const std::vector<std::string>&
   return at;
 }
 
-}  // namespace testing_support
+}  // namespace support

@@ -6,11 +6,11 @@
 
 #include "support/scripted_host.h"
 
-namespace testing_support {
+namespace support {
 
 // Steps one second apart from 1 s: key names as the host parses them ("Enter", "Shift+Tab",
 // "o"), or "click C,R", "double C,R" (two quick left clicks), "right C,R" (a right click) on the
 // screen cell at column C, row R. Answers the time (ms) a second after the last step.
 int64_t ScriptSteps(support::ScriptedHost& host, const std::vector<std::string>& steps);
 
-}  // namespace testing_support
+}  // namespace support

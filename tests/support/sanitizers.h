@@ -2,7 +2,7 @@
 // Whether this build runs under AddressSanitizer, which makes the program several times
 // slower: long-running tests do less there.
 
-namespace testing_support {
+namespace support {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -16,4 +16,4 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-}  // namespace testing_support
+}  // namespace support

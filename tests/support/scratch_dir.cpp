@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace testing_support {
+namespace support {
 
 ScratchDir::ScratchDir() {
   const char* tmp = std::getenv("TMPDIR");
@@ -23,4 +23,4 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace testing_support
+}  // namespace support

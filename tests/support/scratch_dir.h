@@ -4,7 +4,7 @@
 // earlier one, could already hold.
 #include <string>
 
-namespace testing_support {
+namespace support {
 
 class ScratchDir {
  public:
@@ -22,4 +22,4 @@ class ScratchDir {
   std::string path_;
 };
 
-}  // namespace testing_support
+}  // namespace support

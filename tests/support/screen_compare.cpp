@@ -10,7 +10,7 @@
 #include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 
-namespace testing_support {
+namespace support {
 
 namespace {
 
@@ -292,4 +292,4 @@ ScreenState StateOf(pc::Pc& pc) {
   return AttributeLettersAre(pc.MakeFrame(), left, top, right, bottom, legend, expected);
 }
 
-}  // namespace testing_support
+}  // namespace support

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 #include "pc/pc.h"
 
-namespace testing_support {
+namespace support {
 
 // "cell (12, 5)".
 std::string CellName(int column, int row);
@@ -82,4 +82,4 @@ ScreenState StateOf(pc::Pc& pc);
 ::testing::AssertionResult AttributeLettersAre(pc::Pc& pc, int left, int top, int right, int bottom,
                                                const std::map<uint8_t, char>& legend, const std::string& expected);
 
-}  // namespace testing_support
+}  // namespace support

@@ -4,7 +4,7 @@
 
 #include "host/text/cp437.h"
 
-namespace testing_support {
+namespace support {
 
 std::string Picture(const pc::Frame& frame, int left, int top, int right, int bottom) {
   std::string out;
@@ -104,4 +104,4 @@ std::string Lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-}  // namespace testing_support
+}  // namespace support

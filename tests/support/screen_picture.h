@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 #include "pc/pc.h"
 
-namespace testing_support {
+namespace support {
 
 // Rows top..bottom, columns left..right, 1-based inclusive, of the PC's display as it is now.
 std::string Picture(pc::Pc& pc, int left, int top, int right, int bottom);
@@ -37,4 +37,4 @@ pc::Frame FrameUnderPointer(pc::Pc& pc);
 // Joins lines with newlines, for writing expected pictures.
 std::string Lines(const std::vector<std::string>& lines);
 
-}  // namespace testing_support
+}  // namespace support

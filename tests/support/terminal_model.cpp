@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace term::testing {
+namespace support {
 namespace {
 
 std::vector<int> Numbers(std::string_view text) {
@@ -200,4 +200,4 @@ void TerminalModel::Sgr(std::string_view parameters) {
   }
 }
 
-}  // namespace term::testing
+}  // namespace support

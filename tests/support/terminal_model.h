@@ -9,7 +9,7 @@
 
 #include "host/text/terminal_colours.h"
 
-namespace term::testing {
+namespace support {
 
 struct ModelCell {
   std::string glyph = " ";                         // UTF-8
@@ -51,4 +51,4 @@ class TerminalModel {
   int cursorStyle_ = 0;
 };
 
-}  // namespace term::testing
+}  // namespace support

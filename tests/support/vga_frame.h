@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
-namespace term::testing {
+namespace support {
 
 // The boot DAC of registers 0..63 (bits rgbRGB) and the default attribute palette.
 inline void SetStandardPalette(pc::Frame& frame) {
@@ -51,4 +51,4 @@ inline void SetDac(pc::Frame& frame, int reg, uint8_t r, uint8_t g, uint8_t b) {
   frame.dac[static_cast<size_t>(reg * 3 + 2)] = b;
 }
 
-}  // namespace term::testing
+}  // namespace support

@@ -12,10 +12,10 @@
 namespace {
 
 TEST(PngFile, AFramesPictureComesBackTheSameSizeAndDots) {
-  pc::Frame frame = term::testing::VgaFrame();
-  term::testing::Put(frame, 0, 0, "Numora \xC4\xC4", 0x1E);
+  pc::Frame frame = support::VgaFrame();
+  support::Put(frame, 0, 0, "Numora \xC4\xC4", 0x1E);
   const auto image = host::RasterFrame(frame, screenshot::kVgaFont);
-  const testing_support::ScratchDir dir;
+  const support::ScratchDir dir;
   const std::string path = dir / "picture.png";
   screenshot::WritePng(image, path);
   const auto back = screenshot::ReadPng(path);
@@ -25,7 +25,7 @@ TEST(PngFile, AFramesPictureComesBackTheSameSizeAndDots) {
 }
 
 TEST(PngFile, FailuresAreReported) {
-  const testing_support::ScratchDir dir;
+  const support::ScratchDir dir;
   EXPECT_THROW(screenshot::ReadPng(dir / "no-such-picture.png"), std::runtime_error);
   EXPECT_THROW(screenshot::WritePng(host::Image(1, 1), "/no-such-directory/x.png"), std::runtime_error);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/config.h"
-#include "pc/frame.h"
+#include "pc/seam/config.h"
+#include "pc/seam/frame.h"
 
 namespace screenshot {
 

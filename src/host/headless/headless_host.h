@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/host.h"
+#include "pc/seam/host.h"
 #include "pc/pc.h"
 
 namespace headless {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "pc/config.h"
+#include "pc/seam/config.h"
 
 namespace headless {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "host/headless/headless_host.h"
-#include "pc/config.h"
+#include "pc/seam/config.h"
 #include "pc/pc.h"
 
 namespace headless {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "pc/config.h"
+#include "pc/seam/config.h"
 
 namespace host {
 

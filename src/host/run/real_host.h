@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/sound/speaker_output.h"
-#include "pc/host.h"
+#include "pc/seam/host.h"
 
 namespace host {
 

@@ -6,7 +6,7 @@
 
 #include "host/run/real_host.h"
 #include "host/sound/speakers.h"
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 
 namespace host {
 

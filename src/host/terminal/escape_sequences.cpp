@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/text/cp437.h"
-#include "pc/keyboard_layout.h"
+#include "pc/seam/keyboard_layout.h"
 
 namespace term {
 

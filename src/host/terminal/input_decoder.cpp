@@ -2,7 +2,7 @@
 
 #include "host/text/cp437.h"
 #include "host/terminal/escape_sequences.h"
-#include "pc/keyboard_layout.h"
+#include "pc/seam/keyboard_layout.h"
 
 namespace term {
 

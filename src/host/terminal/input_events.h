@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace term {
 

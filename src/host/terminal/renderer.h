@@ -13,7 +13,7 @@
 #include "host/text/terminal_colours.h"
 #include "host/terminal/cursor_moves.h"
 #include "host/terminal/screen_placement.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace term {
 

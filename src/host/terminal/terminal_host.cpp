@@ -13,7 +13,7 @@
 #include "host/run/signals.h"
 #include "host/terminal/screen_placement.h"
 #include "host/text/terminal_output.h"
-#include "pc/machine_port.h"
+#include "pc/seam/machine_port.h"
 
 namespace term {
 

@@ -3,7 +3,7 @@
 // through the monochrome adapter's few intensities.
 #include <cstdint>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

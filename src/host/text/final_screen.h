@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/text/terminal_colours.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

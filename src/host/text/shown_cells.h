@@ -7,7 +7,7 @@
 
 #include "host/text/sgr.h"
 #include "host/text/terminal_colours.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "host/vga/frame_raster.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/vga/desktop_keyboard.h"
 
-#include "pc/keyboard_layout.h"
+#include "pc/seam/keyboard_layout.h"
 
 namespace host {
 namespace {

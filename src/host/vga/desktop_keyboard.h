@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

@@ -4,7 +4,7 @@
 // in the phase given.
 #include "host/vga/cp437_font.h"
 #include "host/vga/image.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include "host/vga/blink_timing.h"
 #include "host/vga/cp437_font.h"
 #include "host/vga/image.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace host {
 

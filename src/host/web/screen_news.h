@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 
 namespace web {
 

@@ -16,7 +16,7 @@ set(NUMORA_SONG_SOURCE ${NUMORA_NATIVE_BUILD}/tools/built_in_song.cpp)
 include(cmake/pc_and_system.cmake)
 
 # The page's host, over what the real hosts share: no terminal, signals or audio device.
-numora_layer(numora_web_host FOLDERS host/web LINKS numora_host_machine numora_host_vga)
+numora_layer(numora_web_host)
 set(NUMORA_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(numora_web src/web_main.cpp ${NUMORA_NATIVE_BUILD}/tools/screenshot/built_in_font.cpp)
 target_link_libraries(numora_web PRIVATE numora_web_host numora_system)

@@ -6,7 +6,7 @@
 #include "host/vga/screen_geometry.h"
 #include "host/web/key_codes.h"
 #include "host/web/readable_screen.h"
-#include "pc/machine_port.h"
+#include "pc/seam/machine_port.h"
 
 namespace web {
 namespace {

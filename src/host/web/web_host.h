@@ -12,7 +12,7 @@
 #include "host/vga/vga_picture.h"
 #include "host/web/page.h"
 #include "host/web/screen_news.h"
-#include "pc/host.h"
+#include "pc/seam/host.h"
 
 namespace web {
 

@@ -6,7 +6,7 @@
 
 #include "host/run/host_end.h"
 #include "host/window/scancode_position.h"
-#include "pc/machine_port.h"
+#include "pc/seam/machine_port.h"
 
 namespace window {
 namespace {

@@ -12,7 +12,7 @@
 #include "host/vga/vga_picture.h"
 #include "host/window/signal_events.h"
 #include "host/window/window_display.h"
-#include "pc/host.h"
+#include "pc/seam/host.h"
 
 namespace window {
 

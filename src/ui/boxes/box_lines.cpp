@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rt/runtime.h"
+#include "rt/heap.h"
 
 struct BoxLines::Node {
   static void* operator new(size_t size) { return rt::GetMem(static_cast<uint32_t>(size)); }

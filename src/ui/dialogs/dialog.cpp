@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "ui/frames/frame_styles.h"
 #include "ui/input/key_input.h"
 #include "ui/input/mouse_input.h"

@@ -1,6 +1,7 @@
 #include "ui/input/key_input.h"
 
 #include "rt/bios_data.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 #include "ui/input/mouse_input.h"
 
@@ -8,10 +9,10 @@ TKeyInput KeyInput;
 
 namespace {
 
-
 // Between repeats of a held button (ms).
 constexpr uint32_t kRepeatWait = 20;
-constexpr double kTicksPerSecond = 18.2;
+// 18.2 ticks a second, as a whole ratio: ticks x 10000 / 182 is milliseconds.
+constexpr int64_t kTicksPerTenSeconds = 182;
 
 // The keypad block shifts by the modifier held when it is read.
 constexpr uint16_t kKeypadFirst = KeyHome, kKeypadLast = KeyDel;
@@ -60,8 +61,9 @@ uint16_t TKeyInput::ClickCode() const {
 uint16_t TKeyInput::MouseEvent(bool left, bool right, uint32_t tick) {
   uint16_t code = 0;
   // Signed: across the count's reset at midnight the time comes out negative, a repeat.
-  const double sincePrevious = static_cast<int32_t>(tick - previousMouseTick) / kTicksPerSecond * 1000.0;
-  if (sincePrevious > DoubleClickWait + 200) {
+  // Compared as ticks x 10000 > ms x 182, in 64 bits: exact, with no division.
+  const int64_t ticksSincePrevious = static_cast<int32_t>(tick - previousMouseTick);
+  if (ticksSincePrevious * 10'000 > int64_t{DoubleClickWait + 200} * kTicksPerTenSeconds) {
     rt::Delay(DoubleClickWait);
     code = ClickCode();
   } else {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 
 bool HeapText::Keep(std::string_view text) {
   Release();

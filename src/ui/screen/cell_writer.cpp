@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rt/runtime.h"
+#include "rt/console.h"
 #include "ui/screen/display_info.h"
 
 void CellWriter::Bind(uint8_t* buffer, uint8_t lineWidth, uint32_t cellCount) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "ui/input/mouse_input.h"
 #include "ui/input/pointer_out_of_the_way.h"
 #include "ui/screen/display_info.h"

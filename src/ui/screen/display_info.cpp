@@ -1,5 +1,6 @@
 #include "ui/screen/display_info.h"
 
+#include "rt/console.h"
 #include "rt/runtime.h"
 
 TDisplayInfo DisplayInfo;

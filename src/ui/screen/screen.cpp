@@ -1,5 +1,7 @@
 #include "ui/screen/screen.h"
 
+#include "rt/console.h"
+#include "rt/heap.h"
 #include "rt/runtime.h"
 #include "ui/input/mouse_input.h"
 #include "ui/input/pointer_out_of_the_way.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "ui/frames/frame_styles.h"
 #include "ui/frames/frames.h"
 #include "ui/frames/shadows.h"

@@ -1,6 +1,7 @@
 #include "ui/windows/window_errors.h"
 
 #include "base/text.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The whole run's steps (host/headless/whole_run.h) as the pseudo-terminal runs take them: what
+// The whole run's steps (tools/support/whole_run.h) as the pseudo-terminal runs take them: what
 // the screen must show, then what a person does. The same steps drive the headless PC (for the
 // cells expected) and the program on a pseudo-terminal.
 #include <string>

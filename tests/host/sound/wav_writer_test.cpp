@@ -98,7 +98,7 @@ int RecordIntoAPipe(sound::Speakers& speakers) {
 }
 
 TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
-  const testing_support::ScratchDir dir;
+  const support::ScratchDir dir;
   const std::string path = dir / "sound.wav";
   sound::Speakers speakers;
   std::string error;
@@ -128,7 +128,7 @@ TEST(WavWriter, TheFileIsValidAfterEveryToneAndHoldsTheSquareWave) {
 }
 
 TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
-  const testing_support::ScratchDir dir;
+  const support::ScratchDir dir;
   const std::string fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // A device that takes nothing, a file that takes no writes, no directory, a pipe nobody reads
@@ -144,7 +144,7 @@ TEST(WavWriter, WhatCannotBeWrittenIsRefusedAtTheStart) {
 
 TEST(WavWriter, AWriteThatFailsStopsTheRecordingAndTheFileStaysValid) {
   // A file-size limit, as `ulimit -f 64` sets it: the write that crosses it fails with EFBIG.
-  const testing_support::ScratchDir dir;
+  const support::ScratchDir dir;
   const std::string path = dir / "limited.wav";
   struct sigaction ignore {
   }, before{};

@@ -20,10 +20,10 @@
 namespace term {
 namespace {
 
-using testing::Put;
-using testing::SetDac;
-using testing::TerminalModel;
-using testing::VgaFrame;
+using support::Put;
+using support::SetDac;
+using support::TerminalModel;
+using support::VgaFrame;
 
 constexpr std::string_view kRepaintStart = "\x1b[?7l\x1b[0m\x1b[2J";
 
@@ -45,7 +45,7 @@ std::string Name(bool on) { return on ? "on" : "off"; }
 // What a person sees in the model is the frame: every cell, the blank margins, the cursor.
 // Cells are named as on the PC's screen; the margins by the terminal's own cells.
 ::testing::AssertionResult Shows(const TerminalModel& model, const pc::Frame& frame, host::ColourDepth depth) {
-  using testing_support::CellDifference;
+  using support::CellDifference;
   const ScreenPlacement at = PlaceScreen({model.columns(), model.rows()}, frame.columns, frame.rows);
   if (!at.fits) return ::testing::AssertionFailure() << "the screen does not fit the terminal";
   struct Expected {
@@ -60,22 +60,22 @@ std::string Name(bool on) { return on ? "on" : "off"; }
   }
   for (int row = 0; row < model.rows(); ++row)
     for (int column = 0; column < model.columns(); ++column) {
-      const testing::ModelCell& shown = model.At(column, row);
+      const support::ModelCell& shown = model.At(column, row);
       const int c = column - at.originColumn, r = row - at.originRow;
       if (c >= 0 && r >= 0 && c < frame.columns && r < frame.rows) continue;
       if (shown.glyph != " " || shown.background)
         return ::testing::AssertionFailure()
-               << "terminal " << testing_support::CellName(column + 1, row + 1) << ", beside the screen: '"
+               << "terminal " << support::CellName(column + 1, row + 1) << ", beside the screen: '"
                << shown.glyph << "' on " << Name(shown.background) << " where a blank was expected";
     }
-  testing_support::CellTexts expectedGlyphs, shownGlyphs;
+  support::CellTexts expectedGlyphs, shownGlyphs;
   std::string first;
   int firstColumn = 0, firstRow = 0, differing = 0;
   for (int r = 0; r < frame.rows; ++r) {
     expectedGlyphs.rows.emplace_back();
     shownGlyphs.rows.emplace_back();
     for (int c = 0; c < frame.columns; ++c) {
-      const testing::ModelCell& shown = model.At(at.originColumn + c, at.originRow + r);
+      const support::ModelCell& shown = model.At(at.originColumn + c, at.originRow + r);
       const uint8_t character = frame.Char(c, r);
       const Expected& expected = byAttribute[frame.Attr(c, r)];
       const host::CellLook& look = expected.look;
@@ -99,8 +99,8 @@ std::string Name(bool on) { return on ? "on" : "off"; }
       else if (!blank && shown.blink != look.blink)
         difference = CellDifference(c + 1, r + 1, "blink", Name(shown.blink), Name(look.blink));
       if (difference.empty() || differing++ > 0) continue;
-      first = difference + ", for character " + testing_support::CharacterName(character) + " in attribute " +
-              testing_support::AttributeName(frame.Attr(c, r));
+      first = difference + ", for character " + support::CharacterName(character) + " in attribute " +
+              support::AttributeName(frame.Attr(c, r));
       firstColumn = c + 1;
       firstRow = r + 1;
     }
@@ -109,7 +109,7 @@ std::string Name(bool on) { return on ? "on" : "off"; }
     return ::testing::AssertionFailure() << first
                                          << (differing > 1 ? " (" + std::to_string(differing) + " cells differ)" : "")
                                          << "\n"
-                                         << testing_support::Neighbourhood(expectedGlyphs, shownGlyphs, firstColumn,
+                                         << support::Neighbourhood(expectedGlyphs, shownGlyphs, firstColumn,
                                                                            firstRow);
   pc::CursorState shownCursor = frame.cursor;
   shownCursor.hidden = !model.cursorVisible();
@@ -119,7 +119,7 @@ std::string Name(bool on) { return on ? "on" : "off"; }
   }
   pc::CursorState wanted = frame.cursor;
   wanted.hidden = !CursorShows(frame);
-  if (auto cursor = testing_support::SameCursor(wanted, shownCursor); !cursor) return cursor;
+  if (auto cursor = support::SameCursor(wanted, shownCursor); !cursor) return cursor;
   if (CursorShows(frame)) {
     const int style = ShapeOfCursor(frame.cursor) == CursorShape::kBlock ? 1 : 3;
     if (model.cursorStyle() != style)

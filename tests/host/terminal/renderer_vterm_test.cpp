@@ -11,7 +11,7 @@
 #include "host/text/cp437.h"
 #include "host/text/shown_cells.h"
 #include "host/terminal/renderer.h"
-#include "pc/frame.h"
+#include "pc/seam/frame.h"
 #include "support/screen_compare.h"
 
 namespace {
@@ -113,7 +113,7 @@ std::string Utf8(char32_t c) {
 // Every cell as the PC shows it; the first difference is named by the PC's cell.
 ::testing::AssertionResult Shows(const Emulator& e, const pc::Frame& frame, host::ColourDepth depth, int originRow,
                                  int originColumn) {
-  using testing_support::CellDifference;
+  using support::CellDifference;
   const auto cells = host::ShowFrame(frame, depth);
   const auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
   for (int row = 0; row < frame.rows; ++row)

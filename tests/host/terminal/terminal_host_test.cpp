@@ -25,7 +25,7 @@ namespace {
 
 // A screen unlike the last one, with a colour change at every cell: several KB to send.
 pc::Frame Busy(int n) {
-  pc::Frame frame = term::testing::VgaFrame();
+  pc::Frame frame = support::VgaFrame();
   for (size_t i = 0; i < frame.cells.size(); i += 2) {
     frame.cells[i] = static_cast<uint8_t>('A' + (i / 2 + n) % 26);
     frame.cells[i + 1] = static_cast<uint8_t>((i / 2 + n) % 128);

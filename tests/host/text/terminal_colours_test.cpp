@@ -12,7 +12,7 @@
 namespace host {
 namespace {
 
-using term::testing::VgaFrame;
+using support::VgaFrame;
 
 TEST(Colours, DacValuesScaleToTheFullByteRange) {
   EXPECT_EQ(ScaleDacValue(0x00), 0);
@@ -31,7 +31,7 @@ TEST(Colours, AttributeGoesThroughPaletteAndDac) {
 
   frame.attributePalette[1] = 0x3F;
   EXPECT_EQ(LookOfAttribute(frame, 0x1E).background, (Rgb{255, 255, 255}));
-  term::testing::SetDac(frame, 0x3E, 0x10, 0x20, 0x30);
+  support::SetDac(frame, 0x3E, 0x10, 0x20, 0x30);
   EXPECT_EQ(LookOfAttribute(frame, 0x0E).foreground, (Rgb{65, 130, 194}));
 }
 

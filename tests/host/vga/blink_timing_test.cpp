@@ -30,9 +30,9 @@ TEST(BlinkTiming, TheCursorChangesEveryEightFramesAndTextEverySixteen) {
 }
 
 TEST(BlinkTiming, OnlyBlinkingAttributesAndAVisibleCursorBlink) {
-  pc::Frame frame = term::testing::VgaFrame();
+  pc::Frame frame = support::VgaFrame();
   EXPECT_FALSE(host::WhatBlinks(frame).Any());
-  term::testing::Put(frame, 5, 5, "x", 0x8E);
+  support::Put(frame, 5, 5, "x", 0x8E);
   EXPECT_TRUE(host::WhatBlinks(frame).text);
   frame.blinkEnabled = false;  // bit 7 is a bright background then
   EXPECT_FALSE(host::WhatBlinks(frame).text);

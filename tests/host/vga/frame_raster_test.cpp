@@ -11,8 +11,8 @@ using host::kCellHeight;
 using host::kCellWidth;
 using host::RasterFrame;
 using host::Rgb;
-using term::testing::Put;
-using term::testing::VgaFrame;
+using support::Put;
+using support::VgaFrame;
 
 constexpr host::Rgb kBlack{0, 0, 0}, kGrey{170, 170, 170}, kBlue{0, 0, 170}, kYellow{255, 255, 85};
 constexpr host::Rgb kLightBlue{85, 85, 255};
@@ -58,7 +58,7 @@ TEST(FrameRaster, GlyphRowsShowInTheAttributesColours) {
 TEST(FrameRaster, ColoursGoThroughTheAttributePaletteAndTheDac) {
   pc::Frame frame = VgaFrame();
   frame.attributePalette[1] = 0x20;
-  term::testing::SetDac(frame, 0x20, 63, 0, 21);
+  support::SetDac(frame, 0x20, 63, 0, 21);
   Put(frame, 0, 0, " ", 0x10);
   EXPECT_EQ(Dot(RasterFrame(frame, SolidFont()), 0, 0, 8, 0), (host::Rgb{255, 0, 85}));
 }

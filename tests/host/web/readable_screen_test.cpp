@@ -17,7 +17,7 @@ void Write(pc::Frame& frame, int column, int row, std::string_view text, uint8_t
 }
 
 pc::Frame Blank() {
-  pc::Frame frame = term::testing::VgaFrame();
+  pc::Frame frame = support::VgaFrame();
   for (size_t i = 0; i < frame.cells.size(); i += 2) frame.cells[i] = ' ', frame.cells[i + 1] = 0x17;
   return frame;
 }

@@ -14,7 +14,7 @@
 #include "host/machine/real_machine.h"
 #include "host/vga/frame_raster.h"
 #include "pc/pc.h"
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 #include "support/whole_run.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
@@ -133,7 +133,7 @@ TEST_F(WebHostTest, KeysByTheirCodesGoIntoTheBiosBufferWithTheShiftFlags) {
 }
 
 TEST_F(WebHostTest, ThePointerInCanvasPixelsIsTheDriversCellAndItsButtonsTheDrivers) {
-  host.Present(term::testing::VgaFrame());
+  host.Present(support::VgaFrame());
   Mouse(0x0000);
   page.Pointer(0, 9 * 10 + 4, 16 * 5 + 15, 0);
   host.Wait(machine, pc::kForever);
@@ -153,7 +153,7 @@ TEST_F(WebHostTest, ThePointerInCanvasPixelsIsTheDriversCellAndItsButtonsTheDriv
 
 // A quick click: the press and its release in the same task still count as a click.
 TEST_F(WebHostTest, APressAndItsReleaseInOneBatchAreBothCounted) {
-  host.Present(term::testing::VgaFrame());
+  host.Present(support::VgaFrame());
   Mouse(0x0000);
   page.Pointer(0, 40, 40, 1);
   page.Pointer(0, 40, 40, 0);
@@ -163,7 +163,7 @@ TEST_F(WebHostTest, APressAndItsReleaseInOneBatchAreBothCounted) {
 }
 
 TEST_F(WebHostTest, TheDesktopPointerHidesWhileThePcDrawsItsOwn) {
-  host.Present(term::testing::VgaFrame());
+  host.Present(support::VgaFrame());
   host.Wait(machine, 0);
   Mouse(0x0000);
   Mouse(0x0001);
@@ -177,7 +177,7 @@ TEST_F(WebHostTest, TheDesktopPointerHidesWhileThePcDrawsItsOwn) {
 // the page until it is read out and one more however long, a blinking cursor a picture at each
 // of its changes, 8 VGA frames apart.
 TEST_F(WebHostTest, AWaitGivesThePageControlUntilTheDeadlineOrTheNextBlink) {
-  host.Present(term::testing::VgaFrame());
+  host.Present(support::VgaFrame());
   host.Wait(machine, 10'000'000);
   EXPECT_EQ(page.pictures.size(), 1u);
   EXPECT_EQ(page.waits, 2);
@@ -185,7 +185,7 @@ TEST_F(WebHostTest, AWaitGivesThePageControlUntilTheDeadlineOrTheNextBlink) {
   EXPECT_EQ(page.readOuts[0].at, 300'000);
   EXPECT_EQ(page.now, 10'000'000);
 
-  pc::Frame frame = term::testing::VgaFrame();
+  pc::Frame frame = support::VgaFrame();
   frame.cursor.hidden = false;
   host.Present(frame);
   host.Wait(machine, page.now + 1'000'000);

@@ -28,7 +28,7 @@ TEST(ConsoleFont, AMissingOrWrongFileIsOneLineNamingIt) {
   EXPECT_FALSE(window::LoadConsoleFont("/no/such/font.psf", error));
   EXPECT_EQ(error, "cannot load the font '/no/such/font.psf': No such file or directory");
 
-  const testing_support::ScratchDir dir;
+  const support::ScratchDir dir;
   const std::string path = dir / "not-a-font.psf";
   std::ofstream(path) << "hello";
   EXPECT_FALSE(window::LoadConsoleFont(path, error));
@@ -39,7 +39,7 @@ TEST(ConsoleFont, AMissingOrWrongFileIsOneLineNamingIt) {
 // A file without an end, one that never comes, and files far larger than a console font, as
 // stored or inflated: each refused at once, having read no more than a font's worth.
 TEST(ConsoleFont, WhatIsNotAFileOfAFontsSizeIsRefused) {
-  const testing_support::ScratchDir scratch;
+  const support::ScratchDir scratch;
   const std::string dir = scratch.Path();
   const std::string fifo = scratch / "font-fifo", large = scratch / "large.psf", bomb = scratch / "zeros.psf.gz";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -75,9 +75,9 @@ class WindowHostTest : public ::testing::Test {
 };
 
 TEST_F(WindowHostTest, TheWindowShowsExactlyTheVgaPictureOfEachFrame) {
-  pc::Frame frame = term::testing::VgaFrame();
-  term::testing::Put(frame, 0, 0, "Numora \xC9\xCD\xBB", 0x1E);
-  term::testing::Put(frame, 79, 24, "\xDB", 0x4F);
+  pc::Frame frame = support::VgaFrame();
+  support::Put(frame, 0, 0, "Numora \xC9\xCD\xBB", 0x1E);
+  support::Put(frame, 79, 24, "\xDB", 0x4F);
   host->Present(frame);
   host::Image shown = display->Capture();
   host::Image expected = host::RasterFrame(frame, screenshot::kVgaFont);
@@ -109,7 +109,7 @@ TEST_F(WindowHostTest, KeysGoIntoTheBiosBufferAndTheShiftFlagsFollowTheModifiers
 }
 
 TEST_F(WindowHostTest, ThePointerIsTheDriversCellAndTheButtonsItsCounters) {
-  host->Present(term::testing::VgaFrame());
+  host->Present(support::VgaFrame());
   Mouse(0x0000);
   Mouse(0x0002);  // hidden: the pointer does not change the cells read back
   Motion(9 * 10 + 4, 16 * 5 + 15);

@@ -1,2 +1,2 @@
 // The system climbing out of its folder to the PC.
-#include "../pc/frame.h"
+#include "../pc/seam/frame.h"

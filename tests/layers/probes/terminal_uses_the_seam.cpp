@@ -2,5 +2,5 @@
 #include "host/run/real_host.h"
 #include "host/terminal/terminal_host.h"
 #include "host/text/sgr.h"
-#include "pc/machine_port.h"
-#include "pc/run_program.h"
+#include "pc/seam/machine_port.h"
+#include "pc/seam/run_program.h"

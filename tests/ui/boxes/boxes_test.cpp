@@ -7,7 +7,7 @@
 
 #include "app/startup.h"
 #include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -19,12 +19,12 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::SameScreen;
-using testing_support::ScreenState;
-using testing_support::StateOf;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::SameScreen;
+using support::ScreenState;
+using support::StateOf;
 
 TEST(BoxLayout, CentresTheFramedBoxALittleLeftOfAndAboveTheMiddleAndKeepsItOnTheScreen) {
   struct Case {
@@ -146,7 +146,7 @@ TEST(MessageBox, EndsOnEnterEscItsHotkeyInEitherCaseAClickOnOkOrOnTheCloseBoxAnd
   };
   for (const Case& c : cases) {
     BoxBench bench;
-    testing_support::ScriptSteps(bench.s.host, c.script);
+    support::ScriptSteps(bench.s.host, c.script);
     SCOPED_TRACE(::testing::PrintToString(c.script));
     EXPECT_EQ(!bench.Run(RunNoteBox).stalled, c.ends);
   }
@@ -213,7 +213,7 @@ TEST(PromptBox, AnswersTheChosenButtonsCodeDoneForF10AndCancelForEscOrTheCloseBo
   };
   for (const Case& c : cases) {
     BoxBench bench;
-    testing_support::ScriptSteps(bench.s.host, c.script);
+    support::ScriptSteps(bench.s.host, c.script);
     uint8_t code = 0;
     SCOPED_TRACE(::testing::PrintToString(c.script));
     EXPECT_FALSE(bench.Run([&] { code = RunAskBox(); }).stalled);
@@ -231,7 +231,7 @@ TEST(PromptBox, WorksByKeysAloneWithoutAMouse) {
     pc::MachineConfig config;
     config.mouse = pc::MouseKind::None;
     BoxBench bench(config);
-    testing_support::ScriptSteps(bench.s.host, c.script);
+    support::ScriptSteps(bench.s.host, c.script);
     uint8_t code = 0;
     SCOPED_TRACE(::testing::PrintToString(c.script));
     EXPECT_FALSE(bench.Run([&] { code = RunAskBox(); }).stalled);
@@ -322,7 +322,7 @@ TEST(BoxesRestore, EveryWayOutOfABoxLeavesTheScreenCursorWritingAreaPointerAndHe
         const Surroundings before = Surround(bench.s.pc, pointerShown, areaInForce);
         SCOPED_TRACE(::testing::Message() << way.name << (pointerShown ? ", pointer shown" : "")
                                           << (areaInForce ? ", writing area in force" : ""));
-        testing_support::ScriptSteps(bench.s.host, way.script);
+        support::ScriptSteps(bench.s.host, way.script);
         EXPECT_FALSE(bench.Run(RunNoteBox).stalled);
         EXPECT_TRUE(SameSurroundings(before, Take(bench.s.pc)));
       }
@@ -367,7 +367,7 @@ TEST(BoxesPause, TheChosenButtonShowsForAMomentBeforeTheBoxGoes) {
     const bool click = c.step.rfind("click", 0) == 0;
     // A click is taken 100 ms after its press, once the button has had time to come up.
     const int64_t taken = click ? 1100 : 1000;
-    testing_support::ScriptSteps(bench.s.host, {c.step});
+    support::ScriptSteps(bench.s.host, {c.step});
     bench.Capture(taken + 50);
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(bench.Run(c.box).stalled);

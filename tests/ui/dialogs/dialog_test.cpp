@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -22,10 +22,10 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
+using support::AttributeLetters;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
 
 pc::MachineConfig Config(pc::Adapter adapter = pc::Adapter::VgaColour) {
   pc::MachineConfig config;
@@ -140,7 +140,7 @@ struct ThreeButtons : DialogBench {
     for (Control* control : std::vector<Control*>{&ok, &bravo, &quit, &keys}) dialog.Add(*control);
   }
 
-  void Script(const std::vector<std::string>& steps) { testing_support::ScriptSteps(s.host, steps); }
+  void Script(const std::vector<std::string>& steps) { support::ScriptSteps(s.host, steps); }
 
   // The buttons drawn focused (their first cell in the focused text colour), as digits.
   int Focused() {

@@ -13,12 +13,12 @@
 
 namespace {
 
-using testing_support::AttributeLetters;
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::Picture;
-using testing_support::PictureIs;
+using support::AttributeLetters;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::Picture;
+using support::PictureIs;
 
 constexpr uint8_t kBorder = 0x1B, kCaption = 0x1E, kBody = 0x17;
 const std::map<uint8_t, char> kLegend = {{0x07, '.'}, {kBorder, 'b'}, {kCaption, 'c'}, {kBody, 's'}};

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "support/session.h"
-#include "support/bios_keys.h"
+#include "rt/console.h"
 #include "rt/runtime.h"
+#include "support/bios_keys.h"
+#include "support/session.h"
 #include "ui/input/key_input.h"
 #include "ui/input/letter_case.h"
 
@@ -141,7 +142,8 @@ TEST_F(KeyInputTest, ClicksWithinThreeHundredMillisecondsOfTheLastEventAreNeverD
     int64_t endsAt;
   } cases[] = {
       {1000, 1250, 1260, 5, MouseLeft, 1270},
-      {3000, 3350, 3365, 10, MouseLeftDouble, 3450},
+      {3000, 3350, 3365, 10, MouseLeftDouble, 3450},  // 6 ticks: 329.7 ms
+      {5000, 5280, 5290, 5, MouseLeft, 5300},         // 5 ticks: 274.7 ms
   };
   for (const auto& c : cases) {
     s.host.Click(c.firstAt, 5, 5, 30);

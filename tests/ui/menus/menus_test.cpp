@@ -7,7 +7,7 @@
 
 #include "app/startup.h"
 #include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
@@ -18,15 +18,15 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::Picture;
-using testing_support::PictureIs;
-using testing_support::SameCells;
-using testing_support::SameScreen;
-using testing_support::ScreenState;
-using testing_support::StateOf;
+using support::AttributeLettersAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::Picture;
+using support::PictureIs;
+using support::SameCells;
+using support::SameScreen;
+using support::ScreenState;
+using support::StateOf;
 
 constexpr uint8_t kBackground = 0x2A;  // light green on green
 constexpr uint8_t kBar = 0x70;         // the bottom row, where descriptions go
@@ -254,7 +254,7 @@ TEST_F(MenuTest, TheMenuShowsItsLinesInAFrameWithTheHighlightAndItsDescription) 
       << "the menu stays on the screen between passes";
   EXPECT_TRUE(PictureIs(shown, 1, 25, 20, 25, "    Open a file     \n"));
   EXPECT_TRUE(PictureIs(s.pc, 1, 25, 20, 25, std::string(20, ' ') + "\n")) << "leaving erases the description";
-  EXPECT_TRUE(testing_support::AttributesAre(s.pc, 1, 25, 16, 25, Repeat("70", 16) + "\n"));
+  EXPECT_TRUE(support::AttributesAre(s.pc, 1, 25, 16, 25, Repeat("70", 16) + "\n"));
 
   const std::string t12 = Repeat("t", 12), b12 = Repeat("b", 12);
   EXPECT_TRUE(AttributeLettersAre(s.pc, 9, 2, 26, 13, kLegend,
@@ -423,7 +423,7 @@ TEST_F(MenuTest, TheOldDescriptionIsOverwrittenWithSpacesBeforeTheNewOne) {
     EXPECT_TRUE(PictureIs(shown[0], 1, 25, 60, 25, std::string(empty).replace(openAt, open.size(), open) + "\n"));
     EXPECT_TRUE(PictureIs(shown[1], 1, 25, 60, 25, std::string(empty).replace(saveAt, save.size(), save) + "\n"));
     EXPECT_TRUE(PictureIs(shown[2], 1, 25, 60, 25, empty + "\n"));
-    EXPECT_TRUE(testing_support::AttributesAre(s.pc, 1, 25, 60, 25, Repeat("70", 60) + "\n"));
+    EXPECT_TRUE(support::AttributesAre(s.pc, 1, 25, 60, 25, Repeat("70", 60) + "\n"));
     menu.Done();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "support/session.h"
+#include "rt/heap.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-using testing_support::AttributesAre;
-using testing_support::Picture;
-using testing_support::PictureIs;
-using testing_support::SameCells;
+using support::AttributesAre;
+using support::Picture;
+using support::PictureIs;
+using support::SameCells;
 
 pc::MachineConfig WithRows(int rows) {
   pc::MachineConfig config;
@@ -29,7 +30,7 @@ class DisplayCopies : public ::testing::Test {
  protected:
   explicit DisplayCopies(int rows = 25) : s(WithRows(rows)) {
     StartUp();
-    testing_support::FillWithPattern(s.pc);
+    support::FillWithPattern(s.pc);
   }
   void PointerAt(int column, int row) {
     s.pc.MouseMoveTo((column - 1) * 8, (row - 1) * 8);

@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/mouse_input.h"
@@ -14,11 +14,11 @@
 
 namespace {
 
-using testing_support::AttributesAre;
-using testing_support::Lines;
-using testing_support::Picture;
-using testing_support::PictureIs;
-using testing_support::SameCells;
+using support::AttributesAre;
+using support::Lines;
+using support::Picture;
+using support::PictureIs;
+using support::SameCells;
 
 class ScreenWriter : public ::testing::Test {
  protected:

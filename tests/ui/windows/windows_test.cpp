@@ -6,9 +6,9 @@
 
 #include "app/startup.h"
 #include "host/run/real_run.h"
-#include "pc/run_program.h"
+#include "pc/seam/run_program.h"
 #include "support/session.h"
-#include "rt/runtime.h"
+#include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
 #include "ui/input/key_input.h"
@@ -20,15 +20,15 @@
 
 namespace {
 
-using testing_support::AttributeLettersAre;
-using testing_support::AttributesAre;
-using testing_support::GlyphPictureIs;
-using testing_support::Lines;
-using testing_support::PictureIs;
-using testing_support::SameCells;
-using testing_support::SameScreen;
-using testing_support::ScreenState;
-using testing_support::StateOf;
+using support::AttributeLettersAre;
+using support::AttributesAre;
+using support::GlyphPictureIs;
+using support::Lines;
+using support::PictureIs;
+using support::SameCells;
+using support::SameScreen;
+using support::ScreenState;
+using support::StateOf;
 
 struct FrameRect {
   int left, top, right, bottom;
@@ -48,7 +48,7 @@ class Windows : public ::testing::Test {
  protected:
   Windows() {
     StartUp();
-    testing_support::FillWithPattern(s.pc);
+    support::FillWithPattern(s.pc);
     MainScreen.SetWritingArea(2, 2, 60, 20);
     MainScreen.MoveCursor(4, 3);
     MainScreen.SetCursorShape(6, 7);
