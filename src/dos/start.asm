@@ -296,21 +296,18 @@ dpmi_enter:
         int 0x31                    ; the step from one to the next
         add ax, [dpmi_code32]
         mov [dpmi_data32], ax
+        mov ax, cs                  ; the host's ring, which the descriptors must have
+        and ax, 3
+        shl al, 5
+        mov cx, 0xC09B              ; 32-bit code, page granular
+        or cl, al
         mov bx, [dpmi_code32]
         call dpmi_describe
         jc .ended
+        mov cx, 0xC093              ; 32-bit data
+        or cl, al
         mov bx, [dpmi_data32]
         call dpmi_describe
-        jc .ended
-        mov bx, [dpmi_code32]
-        mov cx, 0xC0FB              ; 32-bit code, page granular, ring 3
-        mov ax, 0x0009
-        int 0x31
-        jc .ended
-        mov bx, [dpmi_data32]
-        mov cx, 0xC0F3              ; 32-bit data
-        mov ax, 0x0009
-        int 0x31
         jc .ended
         mov ax, [dpmi_code32]
         mov [dpmi_far + 4], ax
@@ -322,18 +319,19 @@ dpmi_enter:
         mov ss, ax
         mov esp, __pm_stack_top
         o32 jmp far [cs:dpmi_far]
-.ended:                             ; a client: the host ends it
-        mov dx, dpmi_text
-        mov ah, 0x09
-        int 0x21
+.ended:                             ; a client already, whose DOS calls pass no pointers: only the status
         mov ax, 0x4C01
         int 0x21
 .refused:
         mov dx, dpmi_text
         jmp _start.refuse
 
-; The image's base and a 4 GB limit for the descriptor BX.
+; The descriptor BX: the access rights in CX, the image's base and a 4 GB limit. CF on refusal.
 dpmi_describe:
+        push ax
+        mov ax, 0x0009
+        int 0x31
+        jc .done
         mov dx, [dos_image_base]
         mov cx, [dos_image_base + 2]
         mov ax, 0x0007
@@ -344,6 +342,7 @@ dpmi_describe:
         mov ax, 0x0008
         int 0x31
 .done:
+        pop ax
         ret
 
 ; From real (or V86) mode into 32-bit protected mode, with interrupts off: ESP from pm_esp, on at
@@ -583,7 +582,10 @@ pm_start:
         sub ecx, edi
         xor al, al
         rep stosb
+        cmp byte [dos_entry_kind], KIND_DPMI
+        je .interrupts_on           ; a client's interrupts are the host's, and on
         sti
+.interrupts_on:
         movzx eax, word [dos_psp_segment]
         xor ebp, ebp
         call dos_start

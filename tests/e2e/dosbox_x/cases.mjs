@@ -18,8 +18,10 @@ export const CASES = [
   // Below a 386: the line says a 386 is needed.
   { name: "286", kind: "refusal", cpu: { cputype: "286" }, dos: { xms: false, ems: false }, line: /386/ },
   { name: "8086", kind: "refusal", cpu: { cputype: "8086" }, dos: { xms: false, ems: false }, line: /386/ },
-  // A V86 monitor that offers neither VCPI nor DPMI: the line names what to unload.
-  { name: "emm386-without-vcpi", kind: "refusal", dos: { ...EMM386, vcpi: false }, line: /EMM386/ },
+  // DOSBox-X's EMM386 without VCPI leaves the processor in real mode (the machine status word's PE
+  // bit clear), where the program switches by itself: a whole run, not the refusal a V86 monitor
+  // with neither VCPI nor DPMI gets (which no emulator here offers).
+  { name: "emm386-without-vcpi", kind: "whole", dos: { ...EMM386, vcpi: false } },
   // Enough for DOS to load the program, too little for a whole run: the line says how much it
   // needs and how much it found.
   { name: "too-little-memory", kind: "refusal", freeKb: 120, line: /\d+ ?KB.*\d+ ?KB/ },

@@ -76,6 +76,7 @@ for (const testCase of CASES) {
   if (result.timedOut) lines.push(`not ok - ends within ${result.limit} s`);
   if (result.passed) {
     console.log(`ok - ${label} in ${seconds.toFixed(1)} s`);
+    for (const line of lines.filter((l) => l.startsWith("# entered"))) console.log("#   " + line.slice(2));
     if (pending) console.log(`# ${testCase.name} passes: take it out of PENDING in tests/e2e/dosbox_x/cases.mjs`);
   } else if (pending) {
     // What fails, and the line the program ended with, if any; not the screens.

@@ -15,7 +15,7 @@ const CYCLES = 30000;
 const STEP_MS = 30_000;  // how long a step's screen may take to show
 const SETTLE_MS = 300;   // from a screen's last cell to the program's waiting for input
 const END_MS = 20_000;   // from the last input, or the start of a refusal, to DOS's next command
-const SNAP_BYTES = 4000 + 192 + 33;  // cells, DAC, SNAP.COM's counts and vectors (tests/dos/snap.asm)
+const SNAP_BYTES = 4000 + 192 + 36;  // cells, DAC, SNAP.COM's counts and vectors (tests/dos/snap.asm)
 
 const args = JSON.parse(process.argv[2]);
 const testCase = CASES.find((c) => c.name === args.case);
@@ -127,7 +127,8 @@ class Snapshots {
         const data = await this.ci.fsReadFile(names[names.length - 1]);
         const view = new DataView(data.buffer, data.byteOffset, data.byteLength);
         return { cells: data.subarray(0, 4000), timeCx: view.getUint16(4192 + 4, true),
-                 timeDx: view.getUint16(4192 + 6, true), timeTicks: view.getUint32(4192 + 8, true) };
+                 timeDx: view.getUint16(4192 + 6, true), timeTicks: view.getUint32(4192 + 8, true),
+                 v86: (view.getUint16(4192 + 33, true) & 1) === 1 };
       }
       await sleep(50);
     }
@@ -179,6 +180,9 @@ async function wholeRun(ci) {
     if (shot && shot.timeTicks !== 0) first = shot;
   }
   if (!check("SNAP answers and DOS's time of day was read", first !== null)) return endedEarly(ci);
+  // The BIOS called in V86 mode: the program entered protected mode through VCPI (no DPMI host
+  // here); in real mode, through its own switch.
+  console.log(`# entered protected mode through ${first.v86 ? "VCPI" : "its own switch"}`);
   const steps = scenario("steps", "keys").map((line) => line.split("|"));
   const cells = scenario("cells", "keys", "vga", String(first.timeTicks));
   const [, cx, dx] = cells[0].split("|").map(Number);
