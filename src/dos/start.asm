@@ -615,12 +615,24 @@ irq_reflect:
         mov ds, ax
         mov es, ax
         mov eax, [esp + 48]         ; the line
-        mov bl, [irq_base]
-        cmp al, 8
-        jb .master
         mov bl, [irq_base + 1]
         sub al, 8
-.master:
+        jae .vector
+        ; The master controller's vectors may be the processor's exceptions 8-15 too: only a
+        ; line the controller is serving is an interrupt (its in-service register says).
+        add al, 8
+        movzx ecx, al
+        mov al, 0x0B
+        out 0x20, al
+        in al, 0x20
+        mov dl, al
+        mov al, 0x0A                ; back to reading the request register, as the BIOS left it
+        out 0x20, al
+        bt edx, ecx
+        jnc .not_served
+        mov al, cl
+        mov bl, [irq_base]
+.vector:
         add al, bl
         mov [reflect_vector], al
         mov word [rm_continue], rm_reflect
@@ -634,6 +646,12 @@ irq_reflect:
         popad
         add esp, 4
         iretd
+
+.not_served:
+        cmp cl, 7                   ; a spurious interrupt on the last line: nothing to serve
+        je .back
+        cmp byte [irq_base], 0x20   ; moved clear of the exceptions: a spurious one, no more
+        jae .back
 
 ; A processor exception: the end, through the run time.
 fault_entry:

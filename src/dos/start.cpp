@@ -6,6 +6,7 @@
 #include "dos/run_time.h"
 #include "rt/bios_data.h"
 #include "rt/runtime.h"
+#include "rt/runtime_error.h"
 
 extern "C" {
 using Constructor = void (*)();
@@ -101,4 +102,10 @@ void dos_start(uint32_t psp) {
   RunNumora();
 }
 
-void dos_fault() { rt::FatalHalt(216); }
+// A processor exception in the program: its line, unless writing it faults too.
+void dos_fault() {
+  static bool faulted = false;
+  if (faulted) rt::FatalHalt(216);
+  faulted = true;
+  rt::RuntimeError(216, "processor exception");
+}
