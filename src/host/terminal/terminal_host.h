@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "host/run/real_host.h"
-#include "host/text/terminal_colours.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/renderer.h"
 #include "host/terminal/terminal_mode.h"
+#include "host/text/terminal_colours.h"
 
 namespace term {
 
 class TerminalHost : public host::RealHost {
  public:
   TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse);
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
 
   void Wait(pc::MachinePort& pc, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
@@ -25,6 +28,7 @@ class TerminalHost : public host::RealHost {
  private:
   void HandleSignal(int signal);
   void TryResume();
+  bool InForeground() const;
   void ReadInput(pc::MachinePort& pc);
   void Deliver(pc::MachinePort& pc, const std::vector<InputEvent>& events);
   void Repaint();
@@ -32,7 +36,11 @@ class TerminalHost : public host::RealHost {
   TerminalSize QuerySize() const;
   int64_t NowMs() { return Now() / 1000; }
 
+  // How often a job in the background looks whether it is in the foreground again.
+  static constexpr int64_t kBackgroundLookUs = 100'000;
+
   int in_, out_;
+  int reader_ = -1;  // a non-blocking description of the input's terminal; -1: in_, read as far as it has
   host::ColourDepth depth_;
   TerminalMode& mode_;
   bool mouse_;
@@ -41,7 +49,7 @@ class TerminalHost : public host::RealHost {
   std::optional<PresentedScreen> presented_;
   std::optional<pc::Frame> lastFrame_;
   uint8_t buttons_ = 0;
-  bool suspended_ = false;  // stopped by SIGTSTP and not yet back in the foreground
+  bool suspended_ = false;  // the terminal given back (stopped, or in the background) and not yet taken again
 };
 
 }  // namespace term

@@ -81,6 +81,17 @@ bool TerminalMode::Enter(int inputFd, int outputFd, bool mouse) {
   inFd = inputFd;
   outFd = outputFd;
   if (::tcgetattr(inFd, &savedTermios) != 0) return false;
+  mouseOn = mouse;
+  return Take();
+}
+
+bool TerminalMode::Retake() {
+  if (active) CloseWriter();
+  active = 0;
+  return Take();
+}
+
+bool TerminalMode::Take() {
   struct termios raw = savedTermios;
   raw.c_iflag &= static_cast<tcflag_t>(~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF));
   raw.c_oflag &= static_cast<tcflag_t>(~OPOST);
@@ -89,7 +100,6 @@ bool TerminalMode::Enter(int inputFd, int outputFd, bool mouse) {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(inFd, TCSAFLUSH, &raw) != 0) return false;
-  mouseOn = mouse;
   OpenWriter();
   stalled = 0;
   active = 1;
@@ -111,6 +121,14 @@ void TerminalMode::Leave(std::string_view after) {
   ::tcsetattr(inFd, TCSANOW, &savedTermios);
   active = 0;
   GiveBack(after.data(), after.size());
+  CloseWriter();
+}
+
+void TerminalMode::Release() {
+  if (!active) return;
+  if (mouseOn) GiveBack(kMouseOff);
+  GiveBack(kLeave);
+  active = 0;
   CloseWriter();
 }
 
