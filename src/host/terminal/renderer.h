@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/text/line_drawing.h"
 #include "host/text/sgr.h"
 #include "host/text/shown_cells.h"
 #include "host/text/terminal_colours.h"
@@ -30,6 +31,7 @@ struct PresentedScreen {
   std::optional<host::Rendition> rendition;
   std::optional<bool> cursorVisible;
   std::optional<CursorShape> cursorShape;
+  host::GlyphWriter glyphs;  // the character set, and which of its sets the terminal has selected
 };
 
 struct TerminalUpdate {
@@ -40,10 +42,11 @@ struct TerminalUpdate {
 // Without a previous state (or when the terminal size, colour depth or screen size changed since)
 // the whole terminal is cleared and drawn.
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            host::ColourDepth depth);
+                            host::ColourDepth depth, host::Charset charset = host::Charset::kUtf8);
 
 // After a resize or when the terminal may have been changed behind our back (SIGCONT).
-TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth);
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
+                           host::Charset charset = host::Charset::kUtf8);
 
 // Hidden by the flag, by a start line below the end line (a VGA shows nothing then), or when it
 // stands off the screen.

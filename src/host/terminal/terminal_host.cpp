@@ -17,8 +17,9 @@
 
 namespace term {
 
-TerminalHost::TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse)
-    : in_(inputFd), out_(outputFd), depth_(depth), mode_(mode), mouse_(mouse) {
+TerminalHost::TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse,
+                           host::Charset charset)
+    : in_(inputFd), out_(outputFd), depth_(depth), charset_(charset), mode_(mode), mouse_(mouse) {
   reader_ = host::OpenNonBlockingReader(in_);
   size_ = QuerySize();
 }
@@ -49,7 +50,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
   if (presented_ && lastFrame_ && *lastFrame_ == frame) return;
   lastFrame_ = frame;
   if (suspended_) return;
-  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_);
+  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_, charset_);
   presented_ = std::move(update.presented);
   if (!update.bytes.empty()) WriteOut(update.bytes);
 }
@@ -57,7 +58,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
 void TerminalHost::Repaint() {
   if (suspended_) return;
   if (!lastFrame_) return;
-  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_);
+  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_, charset_);
   presented_ = std::move(update.presented);
   WriteOut(update.bytes);
 }
@@ -155,6 +156,10 @@ void TerminalHost::ReadInput(pc::MachinePort& pc) {
 }
 
 void TerminalHost::Wait(pc::MachinePort& pc, int64_t deadline) {
+  if (!typed_.empty()) {
+    Deliver(pc, decoder_.Feed(std::exchange(typed_, {}), NowMs()));
+    return;
+  }
   for (;;) {
     if (suspended_) TryResume();
     const int64_t now = Now();

@@ -16,7 +16,8 @@ namespace term {
 
 class TerminalHost : public host::RealHost {
  public:
-  TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse);
+  TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse,
+               host::Charset charset = host::Charset::kUtf8);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -24,6 +25,9 @@ class TerminalHost : public host::RealHost {
   void Wait(pc::MachinePort& pc, int64_t deadline) override;
   void Present(const pc::Frame& frame) override;
   const std::optional<pc::Frame>& LastFrame() const { return lastFrame_; }
+  // Input that came before the host was there (while the terminal was asked about UTF-8): it
+  // reaches the program at the first wait.
+  void AlreadyTyped(std::string bytes) { typed_ += bytes; }
 
  private:
   void HandleSignal(int signal);
@@ -42,6 +46,8 @@ class TerminalHost : public host::RealHost {
   int in_, out_;
   int reader_ = -1;  // a non-blocking description of the input's terminal; -1: in_, read as far as it has
   host::ColourDepth depth_;
+  host::Charset charset_;
+  std::string typed_;
   TerminalMode& mode_;
   bool mouse_;
   InputDecoder decoder_;

@@ -33,7 +33,9 @@ constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 // The alternate screen is cleared before it is left: a terminal without one (the Linux console)
 // is then left blank with the cursor home, where `after` goes, not under the last frame.
-constexpr char kLeave[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[0 q\x1b[?7h\x1b[?1049l";
+// The terminal's own character set is selected again: the screen may have been drawn with its
+// line-drawing set.
+constexpr char kLeave[] = "\x1b[0m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[0 q\x1b[?7h\x1b[?1049l";
 
 void OpenWriter() {
   writeFd = host::OpenNonBlocking(outFd);
