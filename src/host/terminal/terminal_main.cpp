@@ -51,16 +51,22 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
   host::Signals::Install(kHostSignals, &TerminalMode::EmergencyRestore);
   host::HeldStderr heldStderr;
   heldStderr.Hold();
-  if (!mode.Enter(0, 1, !options.noMouse)) {
+  if (!mode.Enter(0, 1, false)) {
     heldStderr.Release();
     return host::Complain("cannot set up the terminal");
   }
+  // What the environment does not tell is asked of the terminal, before the first screen.
+  const ProbeQuestions questions{.utf8 = localeSays == LocaleSays::kNothing,
+                                 .gnuScreen = !options.noMouse && *host::Env("STY") != '\0'};
   std::string typed;
-  if (localeSays == LocaleSays::kNothing) {
-    ProbeAnswer answer = ProbeUtf8(0, mode.Output(), kProbeTimeoutMs, host::Signals::EndingFd());
-    charset = answer.showsUtf8.value_or(false) ? host::Charset::kUtf8 : kUnansweredCharset;
+  bool gnuScreen = false;
+  if (questions.utf8 || questions.gnuScreen) {
+    ProbeAnswer answer = Probe(0, mode.Output(), questions, kProbeTimeoutMs, host::Signals::EndingFd());
+    if (questions.utf8) charset = answer.showsUtf8.value_or(false) ? host::Charset::kUtf8 : kUnansweredCharset;
+    gnuScreen = answer.IsGnuScreen();
     typed = std::move(answer.typed);
   }
+  if (!options.noMouse) mode.StartMouse(gnuScreen);
   TerminalHost host(0, 1, depth, mode, !options.noMouse, charset);
   host.AlreadyTyped(std::move(typed));
   const host::RunEnd end = host::RunOnRealHost(

@@ -31,6 +31,13 @@ volatile sig_atomic_t stalled = 0;
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[2J";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+// Inside GNU screen: asked of the terminal outside it, passed through screen as a device control
+// string, so that screen itself never parses mouse reports (while it does, it holds a lone Esc
+// back until the next byte). Presses, releases and drags: no reports of a mere move, which
+// would reach whatever screen shows, should another window be shown.
+constexpr char kScreenMouseOn[] = "\x1bP\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b\\";
+constexpr char kScreenMouseOff[] = "\x1bP\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b\\";
+volatile sig_atomic_t mouseThroughScreen = 0;
 // The alternate screen is cleared before it is left: a terminal without one (the Linux console)
 // is then left blank with the cursor home, where `after` goes, not under the last frame.
 // The terminal's own character set is selected again: the screen may have been drawn with its
@@ -64,6 +71,21 @@ void GiveBack(const char* text, size_t size) {
 template <size_t N>
 void GiveBack(const char (&text)[N]) {
   GiveBack(text, N - 1);
+}
+
+void SendMouseOn() {
+  if (mouseThroughScreen)
+    Send(kScreenMouseOn, sizeof kScreenMouseOn - 1);
+  else
+    Send(kMouseOn, sizeof kMouseOn - 1);
+}
+
+void GiveBackMouse() {
+  if (!mouseOn) return;
+  if (mouseThroughScreen)
+    GiveBack(kScreenMouseOff);
+  else
+    GiveBack(kMouseOff);
 }
 
 // Reads away whatever the terminal still has to say (late mouse reports above all).
@@ -106,8 +128,14 @@ bool TerminalMode::Take() {
   stalled = 0;
   active = 1;
   Send(kEnter, sizeof kEnter - 1);
-  if (mouseOn) Send(kMouseOn, sizeof kMouseOn - 1);
+  if (mouseOn) SendMouseOn();
   return true;
+}
+
+void TerminalMode::StartMouse(bool throughScreen) {
+  mouseThroughScreen = throughScreen ? 1 : 0;
+  mouseOn = true;
+  if (active) SendMouseOn();
 }
 
 bool TerminalMode::Active() const { return active != 0; }
@@ -116,7 +144,7 @@ int TerminalMode::Output() const { return writeFd; }
 
 void TerminalMode::Leave(std::string_view after) {
   if (!active) return;
-  if (mouseOn) GiveBack(kMouseOff);
+  GiveBackMouse();
   Drain();
   GiveBack(kLeave);
   // Now, not once the output is sent: a terminal that has stopped reading would never let it be.
@@ -128,7 +156,7 @@ void TerminalMode::Leave(std::string_view after) {
 
 void TerminalMode::Release() {
   if (!active) return;
-  if (mouseOn) GiveBack(kMouseOff);
+  GiveBackMouse();
   GiveBack(kLeave);
   active = 0;
   CloseWriter();
@@ -137,7 +165,7 @@ void TerminalMode::Release() {
 void TerminalMode::EmergencyRestore() {
   if (!active) return;
   active = 0;
-  if (mouseOn) GiveBack(kMouseOff);
+  GiveBackMouse();
   GiveBack(kLeave);
   ::tcsetattr(inFd, TCSANOW, &savedTermios);
   CloseWriter();

@@ -21,6 +21,9 @@ class TerminalMode {
   // them, since a job in the background cannot set them without being stopped.
   void Release();
   bool Active() const;
+  // Mouse reporting from now on (and whenever the terminal is taken again): through GNU screen to
+  // the terminal outside it when `throughScreen`.
+  void StartMouse(bool throughScreen);
   // Where the screen's bytes go while the terminal is taken: it does not block.
   int Output() const;
 

@@ -15,31 +15,47 @@
 namespace term {
 namespace {
 
-// A cursor position report, ESC [ row ; column R, at `at`: its length and column, or 0.
-size_t ReportAt(std::string_view text, size_t at, int& column) {
-  if (text.substr(at, 2) != "\x1b[") return 0;
-  size_t i = at + 2;
-  int numbers[2] = {0, 0};
-  for (int n = 0; n < 2; ++n) {
+constexpr std::string_view kUtf8Request = "\x1b[H\x1b[6n\xc3\xa9\x1b[6n";
+constexpr std::string_view kSecondaryAttributesRequest = "\x1b[>c";
+
+// Up to `count` numbers split by ';' from `i`, then `final`: their length from `at`, or 0.
+size_t NumbersThen(std::string_view text, size_t at, size_t i, int count, char final, int* numbers) {
+  for (int n = 0; n < count; ++n) {
     const size_t start = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 5)
+    numbers[n] = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 6)
       numbers[n] = numbers[n] * 10 + (text[i++] - '0');
-    if (i == start || i >= text.size() || text[i] != (n == 0 ? ';' : 'R')) return 0;
-    ++i;
+    if (i == start || i >= text.size()) return 0;
+    if (text[i] == final) return n + 1 == count || final == 'c' ? i + 1 - at : 0;
+    if (text[i++] != ';') return 0;
   }
-  column = numbers[1];
-  return i - at;
+  return 0;
 }
 
 }  // namespace
+
+std::string ProbeRequest(const ProbeQuestions& questions) {
+  std::string request;
+  if (questions.gnuScreen) request += kSecondaryAttributesRequest;
+  if (questions.utf8) request += kUtf8Request;
+  return request;
+}
 
 ProbeAnswer ReadProbeAnswer(std::string_view received) {
   ProbeAnswer answer;
   std::vector<int> columns;
   for (size_t i = 0; i < received.size();) {
-    int column = 0;
-    if (const size_t length = columns.size() < 2 ? ReportAt(received, i, column) : 0) {
-      columns.push_back(column);
+    int numbers[5] = {};
+    size_t length = 0;
+    // ESC [ row ; column R, twice; ESC [ > kind ; version ; ... c, once.
+    if (received.substr(i, 3) == "\x1b[>" && !answer.terminalKind) {
+      length = NumbersThen(received, i, i + 3, 5, 'c', numbers);
+      if (length) answer.terminalKind = numbers[0];
+    } else if (received.substr(i, 2) == "\x1b[" && columns.size() < 2) {
+      length = NumbersThen(received, i, i + 2, 2, 'R', numbers);
+      if (length) columns.push_back(numbers[1]);
+    }
+    if (length) {
       i += length;
     } else {
       answer.typed += received[i++];
@@ -49,19 +65,19 @@ ProbeAnswer ReadProbeAnswer(std::string_view received) {
   return answer;
 }
 
-ProbeAnswer ProbeUtf8(int in, int out, int timeoutMs, int stopFd) {
+ProbeAnswer Probe(int in, int out, const ProbeQuestions& questions, int timeoutMs, int stopFd) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   const auto left = [&] {
     return static_cast<int>(std::max<int64_t>(
         0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
   };
+  const std::string request = ProbeRequest(questions);
+  if (host::WriteAll(out, request.data(), request.size(), timeoutMs, stopFd) != host::WriteEnd::kWritten) return {};
   std::string received;
-  if (host::WriteAll(out, kProbeRequest.data(), kProbeRequest.size(), timeoutMs, stopFd) != host::WriteEnd::kWritten)
-    return {};
   for (;;) {
     ProbeAnswer answer = ReadProbeAnswer(received);
-    if (answer.showsUtf8) return answer;
+    if (answer.Answers(questions)) return answer;
     const int wait = left();
     if (wait == 0) return answer;
     pollfd fds[2] = {{in, POLLIN, 0}, {stopFd, POLLIN, 0}};
