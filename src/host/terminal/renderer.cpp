@@ -141,23 +141,24 @@ void UpdateCursor(std::string& out, PresentedScreen& screen, const pc::Frame& fr
 
 // A whole new screen: autowrap off, the rendition reset, the screen cleared, and the terminal's
 // own character set selected when the screen is drawn with its line-drawing set.
-void StartAnew(std::string& out, PresentedScreen& screen, host::Charset charset) {
+void StartAnew(std::string& out, PresentedScreen& screen, const Drawing& drawing) {
   out += kAutowrapOff;
   out += kResetAndClear;
   screen.rendition = host::Rendition{};
-  screen.glyphs = host::GlyphWriter(charset);
-  if (charset == host::Charset::kLineDrawing) out += kAsciiSet;
+  screen.drawing = drawing;
+  screen.glyphs = host::GlyphWriter(drawing.charset);
+  if (drawing.charset == host::Charset::kLineDrawing) out += kAsciiSet;
 }
 
 TerminalUpdate ShowNotice(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
-                          host::Charset charset, const ScreenPlacement& placement) {
+                          const Drawing& drawing, const ScreenPlacement& placement) {
   TerminalUpdate update;
   PresentedScreen& screen = update.presented;
   screen.terminal = terminal;
   screen.depth = depth;
   screen.placement = placement;
   screen.cursorVisible = false;
-  StartAnew(update.bytes, screen, charset);
+  StartAnew(update.bytes, screen, drawing);
   update.bytes += kHideCursor;
   std::string text = SizeNotice(frame.columns, frame.rows, terminal);
   if (terminal.columns <= 0 || terminal.rows <= 0) return update;
@@ -191,13 +192,13 @@ std::string SizeNotice(int neededColumns, int neededRows, TerminalSize terminal)
 }
 
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            host::ColourDepth depth, host::Charset charset) {
+                            host::ColourDepth depth, const Drawing& drawing) {
   const ScreenPlacement placement = PlaceScreen(terminal, frame.columns, frame.rows);
   const bool continues = previous && previous->terminal == terminal && previous->depth == depth &&
-                         previous->placement == placement && previous->glyphs.charset() == charset;
+                         previous->placement == placement && previous->drawing == drawing;
   if (!placement.fits) {
     if (continues) return {std::string{}, std::move(*previous)};
-    return ShowNotice(frame, terminal, depth, charset, placement);
+    return ShowNotice(frame, terminal, depth, drawing, placement);
   }
 
   TerminalUpdate update;
@@ -212,7 +213,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     screen.placement = placement;
     screen.cells.assign(columns * static_cast<size_t>(placement.rows), host::ShownCell{});
     screen.frame.reset();
-    StartAnew(out, screen, charset);
+    StartAnew(out, screen, drawing);
   }
   // The terminal shows the last frame: when this one looks alike, only rows whose bytes changed
   // can show otherwise.
@@ -232,7 +233,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
       int run = 1;
       if (host::IsBlank(cell))
         while (column + run < placement.columns && cells[static_cast<size_t>(column + run)] == cell) ++run;
-      if (run >= kShortestErasedRun) {
+      if (run >= kShortestErasedRun && drawing.backgroundErase) {
         writer.Erase(cells.data(), row, column, run);
         column += run - 1;
       } else {
@@ -246,8 +247,8 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
 }
 
 TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
-                           host::Charset charset) {
-  return RenderUpdate(std::nullopt, frame, terminal, depth, charset);
+                           const Drawing& drawing) {
+  return RenderUpdate(std::nullopt, frame, terminal, depth, drawing);
 }
 
 }  // namespace term

@@ -20,6 +20,15 @@ namespace term {
 
 enum class CursorShape : uint8_t { kBlock, kUnderline };
 
+// How the terminal is written to, besides its colour depth.
+struct Drawing {
+  host::Charset charset = host::Charset::kUtf8;
+  // Erasing (ECH, EL) fills in the current background, as xterm's does; GNU screen's does not
+  // unless its configuration says so, and gets blanks written instead.
+  bool backgroundErase = true;
+  bool operator==(const Drawing&) const = default;
+};
+
 // What the terminal shows after an update, to diff the next frame against.
 struct PresentedScreen {
   TerminalSize terminal;
@@ -31,7 +40,8 @@ struct PresentedScreen {
   std::optional<host::Rendition> rendition;
   std::optional<bool> cursorVisible;
   std::optional<CursorShape> cursorShape;
-  host::GlyphWriter glyphs;  // the character set, and which of its sets the terminal has selected
+  Drawing drawing;
+  host::GlyphWriter glyphs;  // which of the character set's sets the terminal has selected
 };
 
 struct TerminalUpdate {
@@ -42,11 +52,11 @@ struct TerminalUpdate {
 // Without a previous state (or when the terminal size, colour depth or screen size changed since)
 // the whole terminal is cleared and drawn.
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            host::ColourDepth depth, host::Charset charset = host::Charset::kUtf8);
+                            host::ColourDepth depth, const Drawing& drawing = {});
 
 // After a resize or when the terminal may have been changed behind our back (SIGCONT).
 TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
-                           host::Charset charset = host::Charset::kUtf8);
+                           const Drawing& drawing = {});
 
 // Hidden by the flag, by a start line below the end line (a VGA shows nothing then), or when it
 // stands off the screen.

@@ -18,8 +18,8 @@
 namespace term {
 
 TerminalHost::TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse,
-                           host::Charset charset)
-    : in_(inputFd), out_(outputFd), depth_(depth), charset_(charset), mode_(mode), mouse_(mouse) {
+                           const Drawing& drawing)
+    : in_(inputFd), out_(outputFd), depth_(depth), drawing_(drawing), mode_(mode), mouse_(mouse) {
   reader_ = host::OpenNonBlockingReader(in_);
   size_ = QuerySize();
 }
@@ -50,7 +50,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
   if (presented_ && lastFrame_ && *lastFrame_ == frame) return;
   lastFrame_ = frame;
   if (suspended_) return;
-  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_, charset_);
+  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_, drawing_);
   presented_ = std::move(update.presented);
   if (!update.bytes.empty()) WriteOut(update.bytes);
 }
@@ -58,7 +58,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
 void TerminalHost::Repaint() {
   if (suspended_) return;
   if (!lastFrame_) return;
-  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_, charset_);
+  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_, drawing_);
   presented_ = std::move(update.presented);
   WriteOut(update.bytes);
 }

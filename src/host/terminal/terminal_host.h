@@ -17,7 +17,7 @@ namespace term {
 class TerminalHost : public host::RealHost {
  public:
   TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse,
-               host::Charset charset = host::Charset::kUtf8);
+               const Drawing& drawing = {});
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -46,7 +46,7 @@ class TerminalHost : public host::RealHost {
   int in_, out_;
   int reader_ = -1;  // a non-blocking description of the input's terminal; -1: in_, read as far as it has
   host::ColourDepth depth_;
-  host::Charset charset_;
+  Drawing drawing_;
   std::string typed_;
   TerminalMode& mode_;
   bool mouse_;

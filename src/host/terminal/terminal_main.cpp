@@ -57,7 +57,7 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
   }
   // What the environment does not tell is asked of the terminal, before the first screen.
   const ProbeQuestions questions{.utf8 = localeSays == LocaleSays::kNothing,
-                                 .gnuScreen = !options.noMouse && *host::Env("STY") != '\0'};
+                                 .gnuScreen = *host::Env("STY") != '\0'};
   std::string typed;
   bool gnuScreen = false;
   if (questions.utf8 || questions.gnuScreen) {
@@ -67,7 +67,7 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
     typed = std::move(answer.typed);
   }
   if (!options.noMouse) mode.StartMouse(gnuScreen);
-  TerminalHost host(0, 1, depth, mode, !options.noMouse, charset);
+  TerminalHost host(0, 1, depth, mode, !options.noMouse, {.charset = charset, .backgroundErase = !gnuScreen});
   host.AlreadyTyped(std::move(typed));
   const host::RunEnd end = host::RunOnRealHost(
       host, speakers, options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kAny, machineConfig, program);

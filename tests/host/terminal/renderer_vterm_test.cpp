@@ -176,7 +176,7 @@ TEST(RendererInAnEmulator, TheLineDrawingFallbackShowsEveryCellInBytesOfAscii) {
   for (const host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kAnsi16}) {
     Emulator e(30, 100, false);
     pc::Frame f = PatternFrame(false);
-    auto update = term::RenderUpdate(std::nullopt, f, {100, 30}, depth, Charset::kLineDrawing);
+    auto update = term::RenderUpdate(std::nullopt, f, {100, 30}, depth, {.charset = Charset::kLineDrawing});
     EXPECT_TRUE(AllAscii(update.bytes));
     e.Feed(update.bytes);
     ASSERT_TRUE(Shows(e, f, depth, 2, 10, Charset::kLineDrawing));
@@ -184,18 +184,38 @@ TEST(RendererInAnEmulator, TheLineDrawingFallbackShowsEveryCellInBytesOfAscii) {
     std::mt19937 random(11);
     for (int step = 0; step < 60; ++step) {
       for (int i = 0; i < 30; ++i) f.cells[random() % f.cells.size() & ~size_t{1}] = static_cast<uint8_t>(random());
-      update = term::RenderUpdate(presented, f, {100, 30}, depth, Charset::kLineDrawing);
+      update = term::RenderUpdate(presented, f, {100, 30}, depth, {.charset = Charset::kLineDrawing});
       presented = update.presented;
       EXPECT_TRUE(AllAscii(update.bytes));
       e.Feed(update.bytes);
       ASSERT_TRUE(Shows(e, f, depth, 2, 10, Charset::kLineDrawing)) << "step " << step;
     }
     // A change of character set is a whole new screen.
-    update = term::RenderUpdate(presented, f, {100, 30}, depth, Charset::kUtf8);
+    update = term::RenderUpdate(presented, f, {100, 30}, depth, {.charset = Charset::kUtf8});
     Emulator utf8(30, 100);
     utf8.Feed(update.bytes);
     EXPECT_TRUE(Shows(utf8, f, depth, 2, 10));
   }
+}
+
+// A terminal whose erase does not fill in the background (GNU screen's default) gets blank runs
+// written as blanks; the screen shows the same.
+TEST(RendererInAnEmulator, WithoutBackgroundEraseBlanksAreWritten) {
+  pc::Frame f = PatternFrame(false);
+  for (size_t i = 0; i < f.cells.size(); i += 2) {
+    const bool text = i / 2 % 80 < 5;
+    f.cells[i] = text ? 'x' : ' ';
+    f.cells[i + 1] = static_cast<uint8_t>(text ? 0x1E : 0x10 + i / 160 % 7 * 0x10);
+  }
+  const auto erases = [](const std::string& bytes) {
+    return bytes.find("\x1b[K") != std::string::npos || bytes.find("X") != std::string::npos;
+  };
+  EXPECT_TRUE(erases(term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16).bytes));
+  const auto update = term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16, {.backgroundErase = false});
+  EXPECT_FALSE(erases(update.bytes));
+  Emulator e(25, 80);
+  e.Feed(update.bytes);
+  EXPECT_TRUE(Shows(e, f, host::ColourDepth::kAnsi16, 0, 0));
 }
 
 TEST(RendererInAnEmulator, UpdatesKeepTheEmulatorInStepWithThePc) {
