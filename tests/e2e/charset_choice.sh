@@ -11,7 +11,7 @@ numora=$1 scenario=$2
 name=charset pane=c wait_steps=200
 . "$(dirname "$0")/tmux_lib.sh"
 menu=$(screen_text main-menu) prompt=$(screen_text exit) environment=$(screen_text environment)
-farewell=$(screen_text farewell)
+farewell=$(screen_text farewell) splash=$(screen_text splash)
 
 # A Latin-1 locale of the test's own, where the C library finds it (LOCPATH).
 latin1=""
@@ -37,6 +37,7 @@ run_in() {  # name, env's arguments, line-drawing|utf-8, [options]
   t -f /dev/null new-session -d -s c -x 80 -y 25 -c "$work" \
     "env $2 $numora --mute ${4:-}; echo \$? > $work/status; echo 'after qqqq'; exec sleep 600"
   t set-option -t c status off
+  wait_for "$splash"
   key Space
   wait_for "$menu"; check "$1: the menu" $? || return
   [ "$(drawn_with)" = "$3" ]; check "$1: drawn in $3" $?

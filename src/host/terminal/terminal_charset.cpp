@@ -35,6 +35,8 @@ CtypeLocale ChooseCtypeLocale(const char* lcAll, const char* lcCtype, const char
 LocaleSays WhatTheLocaleSays(const CtypeLocale& locale) {
   if (CharsetInName(locale.name) == "utf8") return LocaleSays::kUtf8;
   if (locale.name == "C" || locale.name == "POSIX") return LocaleSays::kNothing;
+  // A name with a character set says which; only one without ("en_US") is looked up.
+  if (locale.name.substr(0, locale.name.find('@')).find('.') != std::string::npos) return LocaleSays::kOther;
   if (const locale_t loaded = ::newlocale(LC_CTYPE_MASK, locale.name.c_str(), nullptr)) {
     const bool utf8 = Folded(::nl_langinfo_l(CODESET, loaded)) == "utf8";
     ::freelocale(loaded);

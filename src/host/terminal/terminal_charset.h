@@ -20,8 +20,8 @@ enum class LocaleSays {
   kNothing,  // no locale, C or POSIX: ask the terminal
   kOther,    // a character set that is not UTF-8
 };
-// By the name ("en_US.UTF-8", "C.utf8", a bare "UTF-8", with or without "@modifier"), else by
-// the installed locale's character set.
+// By the name ("en_US.UTF-8", "C.utf8", a bare "UTF-8", with or without "@modifier"); a name
+// that names no character set ("en_US") by the installed locale's.
 LocaleSays WhatTheLocaleSays(const CtypeLocale& locale);
 
 }  // namespace term
