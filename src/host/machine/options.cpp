@@ -56,7 +56,8 @@ std::string CombinationError(const Options& o, const std::vector<std::string>& g
   if (!o.window)
     if (const auto own = FirstOf(given, {"--scale", "--font"}))
       return "option '" + *own + "' is the window's: it needs '--window'";
-  if (o.window && o.charset != CharsetChoice::kAuto) return "option '--charset' is the terminal's: the window draws its own";
+  if (o.window && o.charset != CharsetChoice::kAuto)
+    return "option '--charset' is the terminal's: the window draws its own";
   return {};
 }
 

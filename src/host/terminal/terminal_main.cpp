@@ -56,8 +56,7 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
     return host::Complain("cannot set up the terminal");
   }
   // What the environment does not tell is asked of the terminal, before the first screen.
-  const ProbeQuestions questions{.utf8 = localeSays == LocaleSays::kNothing,
-                                 .gnuScreen = *host::Env("STY") != '\0'};
+  const ProbeQuestions questions{.utf8 = localeSays == LocaleSays::kNothing, .gnuScreen = *host::Env("STY") != '\0'};
   std::string typed;
   bool gnuScreen = false;
   if (questions.utf8 || questions.gnuScreen) {

@@ -69,8 +69,8 @@ ProbeAnswer Probe(int in, int out, const ProbeQuestions& questions, int timeoutM
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   const auto left = [&] {
-    return static_cast<int>(std::max<int64_t>(
-        0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+    return static_cast<int>(
+        std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
   };
   const std::string request = ProbeRequest(questions);
   if (host::WriteAll(out, request.data(), request.size(), timeoutMs, stopFd) != host::WriteEnd::kWritten) return {};

@@ -25,7 +25,7 @@ struct ProbeQuestions {
 std::string ProbeRequest(const ProbeQuestions& questions);
 
 struct ProbeAnswer {
-  std::optional<bool> showsUtf8;  // nothing: no two reports came
+  std::optional<bool> showsUtf8;    // nothing: no two reports came
   std::optional<int> terminalKind;  // the first number of the secondary device attributes
   std::string typed;                // what else came meanwhile: keys typed, for the program
 

@@ -13,7 +13,8 @@ struct ExpectationOptions {
   std::string scenario = "keys";
   host::ColourDepth depth = host::ColourDepth::kTrueColour;
   bool mono = false;
-  host::Charset charset = host::Charset::kUtf8;  // kLineDrawing: the glyphs of --charset=ascii
+  // kLineDrawing: the glyphs of --charset=ascii.
+  host::Charset charset = host::Charset::kUtf8;
   int quietMs = 500;  // virtual time the screen stands still before a checkpoint counts
 };
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "expectation.h"
-#include "scenario.h"
 #include "recording.h"
+#include "scenario.h"
 #include "vterm_screen.h"
 
 namespace {

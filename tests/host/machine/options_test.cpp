@@ -65,8 +65,9 @@ TEST(Options, CharsetIsUtf8OrAscii) {
   EXPECT_EQ(host::ParseOptions(V{"--charset=utf-8"}, false).charset, CharsetChoice::kUtf8);
   EXPECT_EQ(host::ParseOptions(V{"--charset", "ascii"}, false).charset, CharsetChoice::kAscii);
   for (const char* bad : {"--charset=", "--charset=UTF8", "--charset=latin1", "--charset"})
-    EXPECT_EQ(host::ParseOptions(V{bad}, false).error,
-              std::string(bad) == "--charset" ? "option '--charset' needs a value" : "option '--charset' takes utf-8 or ascii")
+    EXPECT_EQ(host::ParseOptions(V{bad}, false).error, std::string(bad) == "--charset"
+                                                           ? "option '--charset' needs a value"
+                                                           : "option '--charset' takes utf-8 or ascii")
         << bad;
   EXPECT_EQ(host::ParseOptions(V{"--window", "--charset=ascii"}, false).error,
             "option '--charset' is the terminal's: the window draws its own");

@@ -123,7 +123,7 @@ std::string Utf8(char32_t c) {
     for (int column = 0; column < frame.columns; ++column) {
       const host::ShownCell& want = cells[static_cast<size_t>(row * frame.columns + column)];
       const VTermScreenCell got = e.Cell(row + originRow, column + originColumn);
-      const char32_t glyph = host::IsBlank(want)                          ? U' '
+      const char32_t glyph = host::IsBlank(want)               ? U' '
                              : charset == host::Charset::kUtf8 ? host::Cp437ToUnicode(want.character)
                                                                : host::ShownFallbackGlyph(want.character);
       const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
@@ -211,7 +211,8 @@ TEST(RendererInAnEmulator, WithoutBackgroundEraseBlanksAreWritten) {
     return bytes.find("\x1b[K") != std::string::npos || bytes.find("X") != std::string::npos;
   };
   EXPECT_TRUE(erases(term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16).bytes));
-  const auto update = term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16, {.backgroundErase = false});
+  const auto update =
+      term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16, {.backgroundErase = false});
   EXPECT_FALSE(erases(update.bytes));
   Emulator e(25, 80);
   e.Feed(update.bytes);

@@ -30,13 +30,20 @@ TEST(TerminalCharset, TheLocaleIsAHintAboutTheTerminal) {
     const char* name;
     LocaleSays says;
   } cases[] = {
-      {"C.UTF-8", LocaleSays::kUtf8},         {"C.utf8", LocaleSays::kUtf8},
-      {"en_US.UTF-8", LocaleSays::kUtf8},     {"xx_YY.utf8@euro", LocaleSays::kUtf8},
-      {"de_DE.Utf-8", LocaleSays::kUtf8},     {"UTF-8", LocaleSays::kUtf8},
-      {"utf8", LocaleSays::kUtf8},            {"UTF-8@modifier", LocaleSays::kUtf8},
-      {"C", LocaleSays::kNothing},            {"POSIX", LocaleSays::kNothing},
-      {"en_US.ISO-8859-1", LocaleSays::kOther}, {"ru_RU.KOI8-R", LocaleSays::kOther},
-      {"en_US", LocaleSays::kOther},          {"fr_FR@euro", LocaleSays::kOther},
+      {"C.UTF-8", LocaleSays::kUtf8},
+      {"C.utf8", LocaleSays::kUtf8},
+      {"en_US.UTF-8", LocaleSays::kUtf8},
+      {"xx_YY.utf8@euro", LocaleSays::kUtf8},
+      {"de_DE.Utf-8", LocaleSays::kUtf8},
+      {"UTF-8", LocaleSays::kUtf8},
+      {"utf8", LocaleSays::kUtf8},
+      {"UTF-8@modifier", LocaleSays::kUtf8},
+      {"C", LocaleSays::kNothing},
+      {"POSIX", LocaleSays::kNothing},
+      {"en_US.ISO-8859-1", LocaleSays::kOther},
+      {"ru_RU.KOI8-R", LocaleSays::kOther},
+      {"en_US", LocaleSays::kOther},
+      {"fr_FR@euro", LocaleSays::kOther},
       {"UTF-16", LocaleSays::kOther},
   };
   for (const auto& [name, says] : cases) EXPECT_EQ(term::WhatTheLocaleSays({"LANG", name}), says) << name;
