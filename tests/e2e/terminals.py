@@ -282,7 +282,10 @@ def run_tmux(cfg, scenario, steps, args, work, in_screen=False):
     before, after = os.path.join(work, "stty-before"), os.path.join(work, "stty-after")
     command = "stty -g > %s; env -u COLORTERM -u NO_COLOR %s %s --mute %s; s=$?; stty -g > %s; echo $s > %s; " \
               "exec sleep 600" % (before, env, args.numora, " ".join(cfg.options), after, status)
-    screen_env = dict(os.environ, SCREENDIR=os.path.join(work, "screens"))
+    # The tmux server's socket and screen's in a folder of their own (short: a socket's path is at
+    # most 107 bytes), removed once they are gone.
+    tmux_env = dict(os.environ, TMUX_TMPDIR=tempfile.mkdtemp(prefix="numora-tmux-"))
+    screen_env = dict(os.environ, SCREENDIR=os.path.join(tmux_env["TMUX_TMPDIR"], "screens"))
     session = "numora-%s-%s" % (cfg.name, scenario)
     if in_screen:
         os.makedirs(screen_env["SCREENDIR"], mode=0o700, exist_ok=True)
@@ -293,8 +296,10 @@ def run_tmux(cfg, scenario, steps, args, work, in_screen=False):
         command = "SCREENDIR=%s screen -c %s -S %s sh %s" % (
             screen_env["SCREENDIR"], os.path.join(work, "screenrc"), session, os.path.join(work, "run.sh"))
 
+
     def t(*a, **kw):
-        return subprocess.run(["tmux", "-L", sock, "-f", conf] + list(a), capture_output=True, text=True, **kw)
+        return subprocess.run(["tmux", "-L", sock, "-f", conf] + list(a), capture_output=True, text=True,
+                              env=tmux_env, **kw)
 
     def capture():
         return parse_capture(t("capture-pane", "-e", "-p", "-N", "-t", "m").stdout)
@@ -352,6 +357,7 @@ def run_tmux(cfg, scenario, steps, args, work, in_screen=False):
         t("kill-server")
         if in_screen:  # its server outlives the pane
             subprocess.run(["screen", "-S", session, "-X", "quit"], capture_output=True, env=screen_env)
+        shutil.rmtree(tmux_env["TMUX_TMPDIR"], ignore_errors=True)
 
 
 # ---- the matrix ------------------------------------------------------------------------------
