@@ -50,10 +50,12 @@ CONFIGS = [
     Config("line-drawing", "xterm-256color", "", "256", ["--charset=ascii"], "xterm", ["keys", "mouse"]),
 ]
 
-# What an emulator cannot show at all: its column says "n/a" there. GNU screen 4 has no direct
-# colour (it approximates it, to its 256 colours at best).
-UNSUPPORTED = {
-    "screen": {"24-bit", "mono"},
+# What an emulator cannot show at all: its column says "n/a" there.
+UNSUPPORTED = {}
+# The depth the program draws in there instead of the configuration's: GNU screen 4 has no 24-bit
+# colour, and the program, which asks, uses 256 there.
+DEPTH_INSTEAD = {
+    "screen": {"truecolor": "256"},
 }
 
 # What an emulator cannot tell apart, by the way it reports cells.
@@ -379,8 +381,9 @@ def replay_commands(args, available):
     return commands
 
 
-def expected_for(args, cfg, scenario):
-    cmd = [args.driver, "expect", scenario, cfg.depth] + [o for o in cfg.options if o in ("--mono", "--charset=ascii")]
+def expected_for(args, cfg, scenario, emulator=None):
+    depth = DEPTH_INSTEAD.get(emulator, {}).get(cfg.depth, cfg.depth)
+    cmd = [args.driver, "expect", scenario, depth] + [o for o in cfg.options if o in ("--mono", "--charset=ascii")]
     p = run(cmd)
     if p.returncode != 0:
         raise RuntimeError("expectation: " + p.stderr)
@@ -445,7 +448,7 @@ def read_steps(args, scenario, cfg):
 
 
 def tmux_run(args, cfg, scenario, work, emulator="tmux"):
-    expected = expected_for(args, cfg, scenario)
+    expected = expected_for(args, cfg, scenario, emulator)
     steps = read_steps(args, scenario, cfg)
     try:
         got = run_tmux(cfg, scenario, steps, args, work, in_screen=emulator == "screen")

@@ -29,6 +29,9 @@ namespace {
 // stopped, and taken on again by `fg`.
 constexpr int kHostSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
+// GNU screen's version as its device attributes give it (4.09.00 is 40900).
+constexpr int kScreenWithDirectColour = 50000;
+
 // What a terminal that does not answer is drawn with: what every terminal shows.
 constexpr host::Charset kUnansweredCharset = host::Charset::kLineDrawing;
 
@@ -46,7 +49,7 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
   if (std::string error; !options.wavPath.empty() && !speakers.OpenWav(options.wavPath, error))
     return host::Complain("cannot write '" + options.wavPath + "': " + error);
 
-  const host::ColourDepth depth = host::ChooseColourDepth(host::Env("COLORTERM"), host::Env("TERM"));
+  host::ColourDepth depth = host::ChooseColourDepth(host::Env("COLORTERM"), host::Env("TERM"));
   TerminalMode mode;
   host::Signals::Install(kHostSignals, &TerminalMode::EmergencyRestore);
   host::HeldStderr heldStderr;
@@ -63,6 +66,9 @@ int TerminalMain(const host::Options& options, const pc::MachineConfig& machineC
     ProbeAnswer answer = Probe(0, mode.Output(), questions, kProbeTimeoutMs, host::Signals::EndingFd());
     if (questions.utf8) charset = answer.showsUtf8.value_or(false) ? host::Charset::kUtf8 : kUnansweredCharset;
     gnuScreen = answer.IsGnuScreen();
+    // COLORTERM comes from the terminal outside; GNU screen before 5.0 shows no 24-bit colour.
+    if (gnuScreen && answer.terminalVersion < kScreenWithDirectColour && depth == host::ColourDepth::kTrueColour)
+      depth = host::ColourDepth::kIndexed256;
     typed = std::move(answer.typed);
   }
   if (!options.noMouse) mode.StartMouse(gnuScreen);

@@ -50,7 +50,10 @@ ProbeAnswer ReadProbeAnswer(std::string_view received) {
     // ESC [ row ; column R, twice; ESC [ > kind ; version ; ... c, once.
     if (received.substr(i, 3) == "\x1b[>" && !answer.terminalKind) {
       length = NumbersThen(received, i, i + 3, 5, 'c', numbers);
-      if (length) answer.terminalKind = numbers[0];
+      if (length) {
+        answer.terminalKind = numbers[0];
+        answer.terminalVersion = numbers[1];
+      }
     } else if (received.substr(i, 2) == "\x1b[" && columns.size() < 2) {
       length = NumbersThen(received, i, i + 2, 2, 'R', numbers);
       if (length) columns.push_back(numbers[1]);

@@ -27,6 +27,7 @@ std::string ProbeRequest(const ProbeQuestions& questions);
 struct ProbeAnswer {
   std::optional<bool> showsUtf8;    // nothing: no two reports came
   std::optional<int> terminalKind;  // the first number of the secondary device attributes
+  int terminalVersion = 0;          // their second
   std::string typed;                // what else came meanwhile: keys typed, for the program
 
   bool IsGnuScreen() const { return terminalKind == 83; }

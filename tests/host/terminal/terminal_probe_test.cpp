@@ -89,6 +89,7 @@ TEST(TerminalProbe, TheTerminalsKindIsItsSecondaryAttributesFirstNumber) {
     EXPECT_EQ(answer.typed, typed) << received.substr(1);
   }
   EXPECT_TRUE(ReadProbeAnswer("\x1b[>83;40900;0c").IsGnuScreen());
+  EXPECT_EQ(ReadProbeAnswer("\x1b[>83;40900;0c").terminalVersion, 40900);
   EXPECT_TRUE(ReadProbeAnswer("\x1b[>83;40900;0c").Answers({.utf8 = false, .gnuScreen = true}));
   EXPECT_FALSE(ReadProbeAnswer("\x1b[>83;40900;0c").Answers({.utf8 = true, .gnuScreen = true}));
 }
