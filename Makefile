@@ -17,11 +17,11 @@ DOS_PACKAGES      := cmake ninja-build g++ g++-multilib nasm binutils zip
 DOS_TEST_PACKAGES := dosbox libfaketime xvfb xdotool
 WEB_PACKAGES  := emscripten node-acorn
 # What make test needs besides: GoogleTest, libvterm and Xlib for the tests; clang and its
-# sanitizer run time for the fuzzers and the layer probes; tmux and pyte for the
-# terminal matrix; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
+# sanitizer run time for the fuzzers and the layer probes; tmux, GNU screen and pyte for the
+# terminal matrix, the locales' sources for a Latin-1 one; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
 # root; emscripten, acorn and Chromium for the web page; the DOS build's tools. (npm, for
 # xterm.js and puppeteer-core, is taken as found, else Debian's.)
-TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux python3-pyte \
+TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux screen locales python3-pyte \
                  valgrind xvfb xdotool x11-apps dpkg-dev file lintian desktop-file-utils appstream \
                  debootstrap $(WEB_PACKAGES) chromium $(DOS_PACKAGES)
 # Without root, tools/install-deps prints one line for each set.

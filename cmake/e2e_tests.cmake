@@ -15,6 +15,18 @@ if(TMUX_PROGRAM)
   add_test(NAME e2e.terminal_restore COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/terminal_restore.sh $<TARGET_FILE:numora>
                                              $<TARGET_FILE:numora_scenario>)
   set_tests_properties(e2e.terminal_restore PROPERTIES TIMEOUT 300)
+  # Stopped, sent to the background and brought back under bash's job control.
+  add_test(NAME e2e.job_control COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/job_control.sh $<TARGET_FILE:numora>
+                                         $<TARGET_FILE:numora_scenario>)
+  set_tests_properties(e2e.job_control PROPERTIES TIMEOUT 120)
+  # UTF-8 or the terminal's line-drawing set, by the locale, the terminal's answer or by hand.
+  add_test(NAME e2e.charset COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/charset_choice.sh $<TARGET_FILE:numora>
+                                     $<TARGET_FILE:numora_scenario>)
+  set_tests_properties(e2e.charset PROPERTIES TIMEOUT 180)
+  # Esc inside GNU screen with the mouse on; skipped without screen.
+  add_test(NAME e2e.screen_escape COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/screen_escape.sh $<TARGET_FILE:numora>
+                                           $<TARGET_FILE:numora_scenario>)
+  set_tests_properties(e2e.screen_escape PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
   # --wav: files that cannot be written, a pipe, a write that fails during the run.
   add_test(NAME e2e.wav_output COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/wav_output.sh $<TARGET_FILE:numora>
                                        $<TARGET_FILE:numora_scenario>)
@@ -32,7 +44,8 @@ if(TMUX_PROGRAM)
   endif()
 endif()
 
-# The terminal matrix: the program under tmux, libvterm, pyte and xterm.js, in each colour depth.
+# The terminal matrix: the program under tmux, GNU screen, libvterm, pyte and xterm.js, in each
+# colour depth and in the line-drawing fallback.
 file(GLOB NUMORA_PTY_DRIVER_SOURCES CONFIGURE_DEPENDS tests/e2e/pty_driver/*.cpp)
 add_executable(numora_pty_driver ${NUMORA_PTY_DRIVER_SOURCES})
 target_link_libraries(numora_pty_driver PRIVATE numora_support numora_system numora_terminal PkgConfig::VTERM util)
@@ -53,16 +66,17 @@ if(NUMORA_PYTHON3)
                    ${NUMORA_E2E_SPEED})
   set_tests_properties(e2e.terminals PROPERTIES TIMEOUT 900 PROCESSORS 4 FIXTURES_SETUP terminal_matrix)
   # A column each, so that ctest tells which emulators ran and skips only one that could not.
-  foreach(emulator tmux libvterm pyte xterm.js)
+  foreach(emulator tmux screen libvterm pyte xterm.js)
     add_test(NAME e2e.terminals.${emulator}
              COMMAND ${NUMORA_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/e2e/terminals.py --column ${emulator}
                      --results ${CMAKE_BINARY_DIR}/e2e-terminals.json)
     set_tests_properties(e2e.terminals.${emulator} PROPERTIES SKIP_RETURN_CODE 77 FIXTURES_REQUIRED terminal_matrix)
   endforeach()
 endif()
-# The program draws in UTF-8 and refuses a locale that is not: its terminal tests run in one
-# whatever the caller's.
-foreach(test e2e.terminal_restore e2e.wav_output e2e.wedged_sound e2e.valgrind e2e.terminals)
+# The terminal tests run in a UTF-8 locale whatever the caller's, so that the program draws the
+# same everywhere (e2e.charset tries the other locales).
+foreach(test e2e.terminal_restore e2e.job_control e2e.charset e2e.screen_escape e2e.wav_output e2e.wedged_sound
+        e2e.valgrind e2e.terminals)
   if(TEST ${test})
     set_tests_properties(${test} PROPERTIES ENVIRONMENT LC_ALL=C.UTF-8)
   endif()

@@ -1,4 +1,5 @@
-// libFuzzer target for the terminal input decoder.
+// libFuzzer target for the terminal input decoder, and for the reading of the terminal's answers
+// before the first screen, which hands the rest to it.
 //
 // Built and run by `make fuzz` (FUZZ_SECONDS a target), with the other targets.
 //
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "host/terminal/input_decoder.h"
+#include "host/terminal/terminal_probe.h"
 
 namespace {
 
@@ -72,5 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < whole.size(); ++i) Require(split[i] == whole[i]);
   }
   DecodeTimed(bytes);
+  // What is not an answer is typed input, in its order: never more than came.
+  const term::ProbeAnswer answer = term::ReadProbeAnswer(bytes);
+  Require(answer.typed.size() <= bytes.size());
+  CheckEvents(Decode(answer.typed, answer.typed.size() + 1));
   return 0;
 }

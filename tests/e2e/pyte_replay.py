@@ -5,6 +5,11 @@ pyte keeps no colour index beyond the 16 ANSI ones (256-colour ones come back as
 90-97 as bold with the dark colour (as the Linux console does), has no blink and no alternate
 screen. It also takes 100-107 as bold, which no terminal does: here they are the dark
 backgrounds without bold, as the Linux console takes them.
+
+    pyte_replay.py DIR [--no-utf8]
+
+--no-utf8: a terminal that shows no UTF-8 (pyte, as the Linux console, ignores the line-drawing
+set while it decodes UTF-8).
 """
 import json
 import sys
@@ -52,11 +57,13 @@ def dump(screen, name):
     return {"checkpoint": name, "cursor": cursor, "rows": rows}
 
 
-def main(directory):
+def main(directory, utf8=True):
     with open(directory + "/output.bin", "rb") as f:
         data = f.read()
     screen = Screen(80, 25)
     stream = pyte.ByteStream(screen)
+    if not utf8:
+        stream.feed(b"\x1b%@")
     fed = 0
     with open(directory + "/checkpoints.txt") as f:
         for line in f:
@@ -68,4 +75,4 @@ def main(directory):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], "--no-utf8" not in sys.argv[2:])

@@ -4,8 +4,8 @@
 # crash signal, signals the program does not use, a stop and fg under bash's job control, a stop
 # continued at once, the
 # terminal closed under it, stderr closed, a terminal that stops reading, the options that end it
-# at once (--version, an unknown one), a terminal that cannot move its cursor, an empty time of
-# day and a locale that is not UTF-8; and no terminal at all.
+# at once (--version, an unknown one), a terminal that cannot move its cursor, and an empty time of
+# day; and no terminal at all.
 # Given back means `stty -g` as before the run, and tmux seeing the normal screen, no mouse
 # reporting, the cursor shown and autowrap on.
 #
@@ -184,8 +184,8 @@ quick_end() {  # option, status, what the program says
 quick_end --version 0 "numora (Numora Lite"
 quick_end --bogus 2 "Usage: numora"
 
-# Refused before the terminal is taken: a terminal that says it cannot move its cursor, a time
-# of day that is none (set but empty is not "not set"), and a locale that is not UTF-8.
+# Refused before the terminal is taken: a terminal that says it cannot move its cursor, and a
+# time of day that is none (set but empty is not "not set").
 refused() {  # name, env's arguments, what the program says
   new_pane sh
   key "env $2 $numora --mute; echo \"EXIT=\$?\"; stty -g > $work/after; echo DO\"\"NE" Enter
@@ -196,8 +196,6 @@ refused "TERM=dumb" TERM=dumb "numora: TERM=dumb: numora needs a terminal that c
 refused "TERM empty" TERM= "numora: TERM is empty or not set"
 refused "TERM not set" "-u TERM" "numora: TERM is empty or not set"
 refused "NUMORA_TIME_OF_DAY empty" NUMORA_TIME_OF_DAY= "numora: NUMORA_TIME_OF_DAY must be a time of day"
-refused "LC_ALL=C" LC_ALL=C "numora: the locale (LC_ALL=C) is not UTF-8 but ANSI_X3.4-1968"
-refused "no locale" "-u LC_ALL -u LC_CTYPE -u LANG" "numora: the locale (no locale is set) is not UTF-8"
 
 # Not a terminal.
 echo | "$numora" > "$work/out" 2> "$work/err"

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The end-to-end scenario in several terminal emulators and colour depths.
+"""The end-to-end scenario in several terminal emulators, colour depths and character sets.
 
 For each configuration (TERM, COLORTERM, options) the scenario runs:
   - on the headless PC (numora_pty_driver expect): the cells each checkpoint must show;
   - as the built program on a pseudo-terminal (numora_pty_driver record), every output byte kept;
     that recording is replayed in libvterm, pyte and xterm.js (headless);
   - as the built program in a tmux pane, driven by tmux's own keys, read by capture-pane -e, and
-    the terminal's modes (stty -g) as before once it has ended.
+    the terminal's modes (stty -g) as before once it has ended;
+  - the same inside GNU screen in a tmux pane: screen's own rendering, read through tmux.
 Each emulator's cells at each checkpoint (glyphs, colours, bold, underline, blink, cursor) must be
 the PC's. The six picked numbers come from the time of day, so there any digits are accepted, in
 the numbers' colour, as long as they read as six ascending numbers from 1 to 49.
@@ -29,7 +30,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 XTERM_DIR = os.path.join(HERE, "xterm_headless")
 
-EMULATORS = ["tmux", "libvterm", "pyte", "xterm.js"]
+EMULATORS = ["tmux", "screen", "libvterm", "pyte", "xterm.js"]
 
 
 class Config:
@@ -45,7 +46,17 @@ CONFIGS = [
     Config("mono", "xterm-256color", "truecolor", "truecolor", ["--mono"], "xterm", ["keys", "mouse"]),
     # The Linux console: its keys, 16 colours, no alternate screen, no Ctrl+F5.
     Config("linux", "linux", "", "16", [], "linux", ["keys-no-move"]),
+    # A terminal that shows no UTF-8: ASCII and the terminal's line-drawing set.
+    Config("line-drawing", "xterm-256color", "", "256", ["--charset=ascii"], "xterm", ["keys", "mouse"]),
 ]
+
+# What an emulator cannot show at all: its column says "n/a" there.
+UNSUPPORTED = {}
+# The depth the program draws in there instead of the configuration's: GNU screen 4 has no 24-bit
+# colour, and the program, which asks, uses 256 there.
+DEPTH_INSTEAD = {
+    "screen": {"truecolor": "256"},
+}
 
 # What an emulator cannot tell apart, by the way it reports cells.
 TRAITS = {
@@ -165,9 +176,13 @@ def screen_text(dump):
 SGR = re.compile(r"\x1b\[([0-9;:]*)m")
 
 
+# The line-drawing set's glyphs, which capture-pane writes as the set's bytes between SO and SI.
+LINE_DRAWING = dict(zip("`afgjklmnqtuvwxyz{|}~", "◆▒°±┘┐┌└┼─├┤┴┬│≤≥π≠£·"))
+
+
 def parse_capture(text):
     """capture-pane -e -p -N output as dump rows; attributes run on across lines, as tmux writes them."""
-    state = {"fg": "d", "bg": "d", "b": False, "u": False, "k": False}
+    state = {"fg": "d", "bg": "d", "b": False, "u": False, "k": False, "set": False}
     rows = []
     for line in text.split("\n")[:25]:
         row = []
@@ -181,8 +196,13 @@ def parse_capture(text):
             if line[pos] == "\x1b":  # anything else tmux might add: not a cell
                 pos += 1
                 continue
+            if line[pos] in "\x0e\x0f":
+                state["set"] = line[pos] == "\x0e"
+                pos += 1
+                continue
             flags = ("b" if state["b"] else "") + ("u" if state["u"] else "") + ("k" if state["k"] else "")
-            row.append([line[pos], state["fg"], state["bg"], flags])
+            glyph = LINE_DRAWING.get(line[pos], line[pos]) if state["set"] else line[pos]
+            row.append([glyph, state["fg"], state["bg"], flags])
             pos += 1
         # capture-pane ends a line at its last written cell: erased cells after it (in whatever
         # background) are not told.
@@ -250,20 +270,38 @@ def satisfied(step, rows):
     return t[step["column"] - 1:].startswith(step["shows"])
 
 
-def run_tmux(cfg, scenario, steps, args, work):
-    """The program in a tmux pane; its dumps, or raises with what went wrong."""
-    sock = "numora-terminals-%d-%s-%s" % (os.getpid(), cfg.name, scenario)
+def run_tmux(cfg, scenario, steps, args, work, in_screen=False):
+    """The program in a tmux pane (inside GNU screen there, when asked); its dumps, or raises with
+    what went wrong."""
+    sock = "numora-terminals-%d-%s-%s%s" % (os.getpid(), cfg.name, scenario, "-screen" if in_screen else "")
     conf = os.path.join(work, "tmux.conf")
     with open(conf, "w") as f:
-        f.write("set -g status off\nset -g default-size 80x25\n")
+        # Inside screen, tmux is screen's terminal: one of 256 colours.
+        f.write("set -g status off\nset -g default-size 80x25\n" +
+                ("set -g default-terminal screen-256color\n" if in_screen else ""))
     status = os.path.join(work, "status")
     env = "TERM=%s" % cfg.term + (" COLORTERM=%s" % cfg.colorterm if cfg.colorterm else "")
     before, after = os.path.join(work, "stty-before"), os.path.join(work, "stty-after")
     command = "stty -g > %s; env -u COLORTERM -u NO_COLOR %s %s --mute %s; s=$?; stty -g > %s; echo $s > %s; " \
               "exec sleep 600" % (before, env, args.numora, " ".join(cfg.options), after, status)
+    # The tmux server's socket and screen's in a folder of their own (short: a socket's path is at
+    # most 107 bytes), removed once they are gone.
+    tmux_env = dict(os.environ, TMUX_TMPDIR=tempfile.mkdtemp(prefix="numora-tmux-"))
+    screen_env = dict(os.environ, SCREENDIR=os.path.join(tmux_env["TMUX_TMPDIR"], "screens"))
+    session = "numora-%s-%s" % (cfg.name, scenario)
+    if in_screen:
+        os.makedirs(screen_env["SCREENDIR"], mode=0o700, exist_ok=True)
+        with open(os.path.join(work, "screenrc"), "w") as f:
+            f.write("startup_message off\naltscreen on\ndefutf8 on\n")
+        with open(os.path.join(work, "run.sh"), "w") as f:
+            f.write(command + "\n")
+        command = "SCREENDIR=%s screen -c %s -S %s sh %s" % (
+            screen_env["SCREENDIR"], os.path.join(work, "screenrc"), session, os.path.join(work, "run.sh"))
+
 
     def t(*a, **kw):
-        return subprocess.run(["tmux", "-L", sock, "-f", conf] + list(a), capture_output=True, text=True, **kw)
+        return subprocess.run(["tmux", "-L", sock, "-f", conf] + list(a), capture_output=True, text=True,
+                              env=tmux_env, **kw)
 
     def capture():
         return parse_capture(t("capture-pane", "-e", "-p", "-N", "-t", "m").stdout)
@@ -319,6 +357,9 @@ def run_tmux(cfg, scenario, steps, args, work):
         return dumps
     finally:
         t("kill-server")
+        if in_screen:  # its server outlives the pane
+            subprocess.run(["screen", "-S", session, "-X", "quit"], capture_output=True, env=screen_env)
+        shutil.rmtree(tmux_env["TMUX_TMPDIR"], ignore_errors=True)
 
 
 # ---- the matrix ------------------------------------------------------------------------------
@@ -333,14 +374,16 @@ def replay_commands(args, available):
         commands["libvterm"] = lambda rec, cfg: [args.driver, "vterm", rec] + (
             ["--no-altscreen"] if cfg.term == "linux" else [])
     if "pyte" in available:
-        commands["pyte"] = lambda rec, cfg: [sys.executable, os.path.join(HERE, "pyte_replay.py"), rec]
+        commands["pyte"] = lambda rec, cfg: [sys.executable, os.path.join(HERE, "pyte_replay.py"), rec] + (
+            ["--no-utf8"] if "--charset=ascii" in cfg.options else [])
     if "xterm.js" in available:
         commands["xterm.js"] = lambda rec, cfg: ["node", os.path.join(XTERM_DIR, "replay.mjs"), rec]
     return commands
 
 
-def expected_for(args, cfg, scenario):
-    cmd = [args.driver, "expect", scenario, cfg.depth] + (["--mono"] if "--mono" in cfg.options else [])
+def expected_for(args, cfg, scenario, emulator=None):
+    depth = DEPTH_INSTEAD.get(emulator, {}).get(cfg.depth, cfg.depth)
+    cmd = [args.driver, "expect", scenario, depth] + [o for o in cfg.options if o in ("--mono", "--charset=ascii")]
     p = run(cmd)
     if p.returncode != 0:
         raise RuntimeError("expectation: " + p.stderr)
@@ -374,12 +417,19 @@ def recorded_run(args, cfg, scenario, replays, work):
     return results
 
 
-def read_steps(args, scenario):
-    """The scenario's steps as numora_scenario prints them, each input as the actions it sends."""
+def read_steps(args, scenario, cfg):
+    """The scenario's steps as numora_scenario prints them, each input as the actions it sends;
+    their texts as the configuration's character set shows them."""
     p = run([args.scenario, "steps", scenario])
     if p.returncode != 0:
         raise RuntimeError("steps: " + p.stderr)
-    lines = p.stdout.splitlines()
+    text = p.stdout
+    if "--charset=ascii" in cfg.options:
+        p = run([args.driver, "line-drawing"], input=text)
+        if p.returncode != 0:
+            raise RuntimeError("line-drawing: " + p.stderr)
+        text = p.stdout
+    lines = text.splitlines()
     steps = []
     for index, line in enumerate(lines):
         name, compared, _, shows, row, column, gone, inputs = line.split("|")
@@ -397,23 +447,25 @@ def read_steps(args, scenario):
     return steps
 
 
-def tmux_run(args, cfg, scenario, work):
-    expected = expected_for(args, cfg, scenario)
-    steps = read_steps(args, scenario)
+def tmux_run(args, cfg, scenario, work, emulator="tmux"):
+    expected = expected_for(args, cfg, scenario, emulator)
+    steps = read_steps(args, scenario, cfg)
     try:
-        got = run_tmux(cfg, scenario, steps, args, work)
+        got = run_tmux(cfg, scenario, steps, args, work, in_screen=emulator == "screen")
     except RuntimeError as e:
-        return {"tmux": [str(e)]}
-    with open(os.path.join(work, "tmux.jsonl"), "w") as f:
+        return {emulator: [str(e)]}
+    with open(os.path.join(work, emulator + ".jsonl"), "w") as f:
         for d in got:
             f.write(json.dumps(d, ensure_ascii=False) + "\n")
-    return {"tmux": compare_runs(expected, got, TRAITS.get("tmux", set()))}
+    return {emulator: compare_runs(expected, got, TRAITS.get(emulator, set()))}
 
 
 def available_emulators():
     found = {"libvterm"}
     if shutil.which("tmux"):
         found.add("tmux")
+        if shutil.which("screen"):
+            found.add("screen")
     if run([sys.executable, "-c", "import pyte"]).returncode == 0:
         found.add("pyte")
     if shutil.which("node") and os.path.isdir(os.path.join(XTERM_DIR, "node_modules", "@xterm", "headless")):
@@ -459,9 +511,11 @@ def main():
                 os.makedirs(base + "/pty")
                 jobs.append((cfg, scenario, list(replays),
                              pool.submit(recorded_run, args, cfg, scenario, replays, base + "/pty")))
-                if "tmux" in available:
-                    os.makedirs(base + "/tmux")
-                    jobs.append((cfg, scenario, ["tmux"], pool.submit(tmux_run, args, cfg, scenario, base + "/tmux")))
+                for emulator in ("tmux", "screen"):
+                    if emulator in available and cfg.name not in UNSUPPORTED.get(emulator, ()):
+                        os.makedirs(base + "/" + emulator)
+                        jobs.append((cfg, scenario, [emulator],
+                                     pool.submit(tmux_run, args, cfg, scenario, base + "/" + emulator, emulator)))
         problems = {}
         for cfg, scenario, fed, job in jobs:
             try:
@@ -479,6 +533,8 @@ def main():
         for cfg in configs:
             if emulator not in available:
                 result, skipped = "skipped", True
+            elif cfg.name in UNSUPPORTED.get(emulator, ()):
+                result = "n/a"
             elif problems.get((emulator, cfg.name)):
                 result, failed = "FAIL", True
             else:
@@ -497,7 +553,8 @@ def main():
         for emulator in EMULATORS:
             columns[emulator] = {
                 "ran": emulator in available,
-                "configs": {c.name: ("FAIL" if problems.get((emulator, c.name)) else "pass") for c in configs},
+                "configs": {c.name: ("n/a" if c.name in UNSUPPORTED.get(emulator, ()) else
+                                     "FAIL" if problems.get((emulator, c.name)) else "pass") for c in configs},
                 "problems": ["%s: %s" % (n, p) for (e, n), found in sorted(problems.items()) if e == emulator
                              for p in found],
             }

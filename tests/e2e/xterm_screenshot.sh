@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program in a real xterm on a virtual X display, driven by xdotool, with screenshots of the
-# main menu and the picks window in 16 colours (xterm's own TERM) and in 24-bit colour, for a
-# check by eye. Not part of make test.
+# main menu and the picks window in 16 colours (xterm's own TERM), in 24-bit colour, and in an
+# xterm that shows no UTF-8 (a Latin-1 locale: ASCII and the line-drawing set; its menu also as
+# docs/screenshots/main-menu-line-drawing.png), for a check by eye. Not part of make test.
 #
 #   tests/e2e/xterm_screenshot.sh [PROGRAM [DIRECTORY]]   (default: build/numora docs/terminals)
 #
@@ -38,11 +39,11 @@ shot() {  # window, file
   xwd -silent -id "$1" > "$work/shot.xwd" && python3 "$here/xwd_to_png.py" "$work/shot.xwd" "$2" && echo "wrote $2"
 }
 
-# A name for the files, then the environment the program gets.
+# A name for the files, then the environment the program gets. UTF8=+u8: an xterm without UTF-8.
 run() {
   name=$1
   shift
-  xterm -T "numora-$name" -u8 -fa "DejaVu Sans Mono" -fs 12 -geometry 80x25+0+0 \
+  xterm -T "numora-$name" "${UTF8:--u8}" -fa "DejaVu Sans Mono" -fs 12 -geometry 80x25+0+0 \
     -e env "$@" "$numora" --mute &
   term_pid=$!
   w=$(window "numora-$name") || { echo "no xterm window"; return 1; }
@@ -75,3 +76,10 @@ until xdotool getmouselocation >/dev/null 2>&1; do
 done
 run 16 -u COLORTERM TERM=xterm
 run 24bit TERM=xterm-256color COLORTERM=truecolor
+if localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1" >/dev/null 2>&1 ||
+  { mkdir -p "$work/locales" && localedef -i en_US -f ISO-8859-1 "$work/locales/en_US.ISO-8859-1"; }; then
+  LOCPATH="$work/locales" LANG=en_US.ISO-8859-1 LC_ALL=en_US.ISO-8859-1 UTF8=+u8 \
+    run line-drawing -u COLORTERM TERM=xterm-256color
+  cp "$out/xterm-line-drawing-menu.png" "$here/../../docs/screenshots/main-menu-line-drawing.png" &&
+    echo "wrote docs/screenshots/main-menu-line-drawing.png"
+fi

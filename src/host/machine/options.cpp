@@ -50,11 +50,14 @@ std::optional<std::string> FirstOf(const std::vector<std::string>& given, std::i
 std::string CombinationError(const Options& o, const std::vector<std::string>& given) {
   if (o.help || o.version) return {};
   if (o.picks > 0)
-    if (const auto other = FirstOf(given, {"--mono", "--no-mouse", "--mute", "--wav", "--window", "--scale", "--font"}))
+    if (const auto other =
+            FirstOf(given, {"--mono", "--no-mouse", "--mute", "--wav", "--window", "--scale", "--font", "--charset"}))
       return "option '--pick' prints numbers only: it cannot be combined with '" + *other + "'";
   if (!o.window)
     if (const auto own = FirstOf(given, {"--scale", "--font"}))
       return "option '" + *own + "' is the window's: it needs '--window'";
+  if (o.window && o.charset != CharsetChoice::kAuto)
+    return "option '--charset' is the terminal's: the window draws its own";
   return {};
 }
 
@@ -88,6 +91,9 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
     } else if (const auto scale = ValueOf("--scale", args, i, o.error)) {
       o.scale = WholeNumberOf(*scale, 1, kLargestScale);
       if (o.error.empty() && o.scale == 0) o.error = "option '--scale' takes a whole number from 1 to 16";
+    } else if (const auto charset = ValueOf("--charset", args, i, o.error)) {
+      o.charset = *charset == "utf-8" ? CharsetChoice::kUtf8 : *charset == "ascii" ? CharsetChoice::kAscii : o.charset;
+      if (o.error.empty() && o.charset == CharsetChoice::kAuto) o.error = "option '--charset' takes utf-8 or ascii";
     } else if (const auto font = ValueOf("--font", args, i, o.error)) {
       o.fontPath = *font;
       if (o.error.empty() && o.fontPath.empty()) o.error = "option '--font' needs a file name";
@@ -115,6 +121,9 @@ std::string Usage() {
          "      --no-mouse    run without a mouse\n"
          "      --mute        no sound\n"
          "      --wav=FILE    also write the sound to FILE (16-bit mono PCM WAV)\n"
+         "      --charset=utf-8|ascii\n"
+         "                    draw in UTF-8, or in ASCII and the terminal's line-drawing\n"
+         "                    set (default: as the locale says, else as the terminal shows)\n"
          "      --window      show the screen in a desktop window instead of the terminal\n"
          "      --scale=N     the window N times the size of a VGA screen (720x400)\n"
          "      --font=FILE   draw the window with this 8x16 PSF console font\n"
@@ -125,7 +134,7 @@ std::string Usage() {
          "      --version     output version information and exit\n"
          "\n"
          "--pick takes no other option; --scale and --font need --window.\n"
-         "The terminal must be at least 80 columns by 25 rows, its locale UTF-8.\n"
+         "The terminal must be at least 80 columns by 25 rows.\n"
          "See numora(6) for the keys.\n";
 }
 

@@ -7,10 +7,14 @@
 
 namespace host {
 
+// How the terminal's screen is drawn: as the locale and the terminal say, or as asked.
+enum class CharsetChoice : uint8_t { kAuto, kUtf8, kAscii };
+
 struct Options {
   bool mono = false;
   bool noMouse = false;
   bool mute = false;
+  CharsetChoice charset = CharsetChoice::kAuto;  // --charset=utf-8|ascii
   std::string wavPath;
   bool window = false;   // a desktop window instead of the terminal
   int scale = 0;         // the window's whole-number zoom; 0: the largest that fits

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/text/cp437.h"
-
 namespace term {
 namespace {
 
 constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 constexpr std::string_view kResetAndClear = "\x1b[0m\x1b[2J";
+// The terminal's own character set selected, for a screen drawn with its line-drawing set.
+constexpr std::string_view kAsciiSet = "\x1b(B";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 // DECSCUSR; the PC's cursor blinks.
@@ -30,7 +30,7 @@ class CellSender {
   void Write(const host::ShownCell* cells, int row, int column) {
     const host::ShownCell& cell = cells[column];
     MoveTo(cells, row, column);
-    out_ += host::Cp437ToUtf8(cell.character);
+    screen_.glyphs.Append(out_, cell.character);
     screen_.cells[Index(row, column)] = cell;
     Advance(screen_.placement.originRow + row, screen_.placement.originColumn + column);
   }
@@ -64,12 +64,14 @@ class CellSender {
     host::AppendRenditionChange(jump, afterJump, cell.style, host::IsBlank(cell));
 
     std::optional<host::Rendition> afterRewrite = screen_.rendition;
-    std::optional<std::string> rewrite = RewriteGap(cells, row, column, afterRewrite);
+    host::GlyphWriter glyphsAfterRewrite = screen_.glyphs;
+    std::optional<std::string> rewrite = RewriteGap(cells, row, column, afterRewrite, glyphsAfterRewrite);
     if (rewrite) host::AppendRenditionChange(*rewrite, afterRewrite, cell.style, host::IsBlank(cell));
 
     if (rewrite && rewrite->size() < jump.size()) {
       out_ += *rewrite;
       screen_.rendition = afterRewrite;
+      screen_.glyphs = glyphsAfterRewrite;
     } else {
       out_ += jump;
       screen_.rendition = afterJump;
@@ -92,7 +94,7 @@ class CellSender {
   // The bytes that rewrite the unchanged cells between the cursor and the target, when the
   // cursor stands on the screen, in the same row, before it.
   std::optional<std::string> RewriteGap(const host::ShownCell* cells, int row, int column,
-                                        std::optional<host::Rendition>& rendition) const {
+                                        std::optional<host::Rendition>& rendition, host::GlyphWriter& glyphs) const {
     const int terminalRow = screen_.placement.originRow + row;
     if (screen_.cursor.row != terminalRow || !screen_.cursor.column) return std::nullopt;
     const int from = *screen_.cursor.column - screen_.placement.originColumn;
@@ -101,7 +103,7 @@ class CellSender {
     for (int c = from; c < column; ++c) {
       const host::ShownCell& gap = cells[c];
       host::AppendRenditionChange(bytes, rendition, gap.style, host::IsBlank(gap));
-      bytes += host::Cp437ToUtf8(gap.character);
+      glyphs.Append(bytes, gap.character);
     }
     return bytes;
   }
@@ -137,17 +139,26 @@ void UpdateCursor(std::string& out, PresentedScreen& screen, const pc::Frame& fr
   screen.cursorVisible = true;
 }
 
+// A whole new screen: autowrap off, the rendition reset, the screen cleared, and the terminal's
+// own character set selected when the screen is drawn with its line-drawing set.
+void StartAnew(std::string& out, PresentedScreen& screen, const Drawing& drawing) {
+  out += kAutowrapOff;
+  out += kResetAndClear;
+  screen.rendition = host::Rendition{};
+  screen.drawing = drawing;
+  screen.glyphs = host::GlyphWriter(drawing.charset);
+  if (drawing.charset == host::Charset::kLineDrawing) out += kAsciiSet;
+}
+
 TerminalUpdate ShowNotice(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
-                          const ScreenPlacement& placement) {
+                          const Drawing& drawing, const ScreenPlacement& placement) {
   TerminalUpdate update;
   PresentedScreen& screen = update.presented;
   screen.terminal = terminal;
   screen.depth = depth;
   screen.placement = placement;
-  screen.rendition = host::Rendition{};
   screen.cursorVisible = false;
-  update.bytes += kAutowrapOff;
-  update.bytes += kResetAndClear;
+  StartAnew(update.bytes, screen, drawing);
   update.bytes += kHideCursor;
   std::string text = SizeNotice(frame.columns, frame.rows, terminal);
   if (terminal.columns <= 0 || terminal.rows <= 0) return update;
@@ -181,13 +192,13 @@ std::string SizeNotice(int neededColumns, int neededRows, TerminalSize terminal)
 }
 
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            host::ColourDepth depth) {
+                            host::ColourDepth depth, const Drawing& drawing) {
   const ScreenPlacement placement = PlaceScreen(terminal, frame.columns, frame.rows);
-  const bool continues =
-      previous && previous->terminal == terminal && previous->depth == depth && previous->placement == placement;
+  const bool continues = previous && previous->terminal == terminal && previous->depth == depth &&
+                         previous->placement == placement && previous->drawing == drawing;
   if (!placement.fits) {
     if (continues) return {std::string{}, std::move(*previous)};
-    return ShowNotice(frame, terminal, depth, placement);
+    return ShowNotice(frame, terminal, depth, drawing, placement);
   }
 
   TerminalUpdate update;
@@ -202,9 +213,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
     screen.placement = placement;
     screen.cells.assign(columns * static_cast<size_t>(placement.rows), host::ShownCell{});
     screen.frame.reset();
-    out += kAutowrapOff;
-    out += kResetAndClear;
-    screen.rendition = host::Rendition{};
+    StartAnew(out, screen, drawing);
   }
   // The terminal shows the last frame: when this one looks alike, only rows whose bytes changed
   // can show otherwise.
@@ -224,7 +233,7 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
       int run = 1;
       if (host::IsBlank(cell))
         while (column + run < placement.columns && cells[static_cast<size_t>(column + run)] == cell) ++run;
-      if (run >= kShortestErasedRun) {
+      if (run >= kShortestErasedRun && drawing.backgroundErase) {
         writer.Erase(cells.data(), row, column, run);
         column += run - 1;
       } else {
@@ -237,8 +246,9 @@ TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::F
   return update;
 }
 
-TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth) {
-  return RenderUpdate(std::nullopt, frame, terminal, depth);
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
+                           const Drawing& drawing) {
+  return RenderUpdate(std::nullopt, frame, terminal, depth, drawing);
 }
 
 }  // namespace term

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/text/line_drawing.h"
 #include "host/text/sgr.h"
 #include "host/text/shown_cells.h"
 #include "host/text/terminal_colours.h"
@@ -18,6 +19,15 @@
 namespace term {
 
 enum class CursorShape : uint8_t { kBlock, kUnderline };
+
+// How the terminal is written to, besides its colour depth.
+struct Drawing {
+  host::Charset charset = host::Charset::kUtf8;
+  // Erasing (ECH, EL) fills in the current background, as xterm's does; GNU screen's does not
+  // unless its configuration says so, and gets blanks written instead.
+  bool backgroundErase = true;
+  bool operator==(const Drawing&) const = default;
+};
 
 // What the terminal shows after an update, to diff the next frame against.
 struct PresentedScreen {
@@ -30,6 +40,8 @@ struct PresentedScreen {
   std::optional<host::Rendition> rendition;
   std::optional<bool> cursorVisible;
   std::optional<CursorShape> cursorShape;
+  Drawing drawing;
+  host::GlyphWriter glyphs;  // which of the character set's sets the terminal has selected
 };
 
 struct TerminalUpdate {
@@ -40,10 +52,11 @@ struct TerminalUpdate {
 // Without a previous state (or when the terminal size, colour depth or screen size changed since)
 // the whole terminal is cleared and drawn.
 TerminalUpdate RenderUpdate(std::optional<PresentedScreen> previous, const pc::Frame& frame, TerminalSize terminal,
-                            host::ColourDepth depth);
+                            host::ColourDepth depth, const Drawing& drawing = {});
 
 // After a resize or when the terminal may have been changed behind our back (SIGCONT).
-TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth);
+TerminalUpdate FullRepaint(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,
+                           const Drawing& drawing = {});
 
 // Hidden by the flag, by a start line below the end line (a VGA shows nothing then), or when it
 // stands off the screen.

@@ -9,15 +9,19 @@
 namespace term {
 namespace {
 
-// "en_US.UTF-8@euro" -> "utf8": the part between the dot and the modifier, without dashes.
-std::string CharsetInName(const std::string& name) {
-  const size_t dot = name.find('.');
-  if (dot == std::string::npos) return {};
-  std::string charset = name.substr(dot + 1, name.find('@', dot) - dot - 1);
-  charset.erase(std::remove(charset.begin(), charset.end(), '-'), charset.end());
-  std::transform(charset.begin(), charset.end(), charset.begin(),
+// Lower case, without dashes and underscores: "UTF-8" and "utf8" are one name.
+std::string Folded(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '-' || c == '_'; }), text.end());
+  std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return charset;
+  return text;
+}
+
+// "en_US.UTF-8@euro" -> "utf8"; a name without a dot is a character set's name itself ("UTF-8").
+std::string CharsetInName(const std::string& name) {
+  const std::string bare = name.substr(0, name.find('@'));
+  const size_t dot = bare.find('.');
+  return Folded(dot == std::string::npos ? bare : bare.substr(dot + 1));
 }
 
 }  // namespace
@@ -28,19 +32,17 @@ CtypeLocale ChooseCtypeLocale(const char* lcAll, const char* lcCtype, const char
   return {"", "C"};
 }
 
-std::string RefusedCharset(const CtypeLocale& locale) {
-  std::string charset;
+LocaleSays WhatTheLocaleSays(const CtypeLocale& locale) {
+  if (CharsetInName(locale.name) == "utf8") return LocaleSays::kUtf8;
+  if (locale.name == "C" || locale.name == "POSIX") return LocaleSays::kNothing;
+  // A name with a character set says which; only one without ("en_US") is looked up.
+  if (locale.name.substr(0, locale.name.find('@')).find('.') != std::string::npos) return LocaleSays::kOther;
   if (const locale_t loaded = ::newlocale(LC_CTYPE_MASK, locale.name.c_str(), nullptr)) {
-    charset = ::nl_langinfo_l(CODESET, loaded);
+    const bool utf8 = Folded(::nl_langinfo_l(CODESET, loaded)) == "utf8";
     ::freelocale(loaded);
-    if (charset == "UTF-8") return "";
-  } else if (CharsetInName(locale.name) == "utf8") {
-    return "";
+    if (utf8) return LocaleSays::kUtf8;
   }
-  const std::string named = locale.variable.empty() ? "no locale is set" : locale.variable + "=" + locale.name;
-  return "the locale (" + named + ") is not UTF-8" + (charset.empty() ? "" : " but " + charset) +
-         ": numora draws its screen in UTF-8 (set " + (locale.variable.empty() ? "LANG" : locale.variable) +
-         " to a UTF-8 locale, such as C.UTF-8)";
+  return LocaleSays::kOther;
 }
 
 }  // namespace term

@@ -1,7 +1,8 @@
 #pragma once
-// Whether the locale's character set can show the screen: it is drawn in UTF-8 (the frames,
-// shades, arrows and accented letters of code page 437), which a terminal set up for another
-// character set (Latin-1, or ASCII under LANG=C) would show as junk. Such a run is refused.
+// What the locale tells of the terminal's character set. It is a hint, not a gate: a name that
+// says UTF-8 in any spelling is taken at its word (installed or not); no locale, C or POSIX tell
+// nothing, and the terminal is asked (terminal_probe.h); any other locale is a terminal that
+// shows no UTF-8, drawn with its line-drawing set and ASCII.
 #include <string>
 
 namespace term {
@@ -14,8 +15,13 @@ struct CtypeLocale {
 };
 CtypeLocale ChooseCtypeLocale(const char* lcAll, const char* lcCtype, const char* lang);
 
-// Why the locale cannot show the screen, or "" when it uses UTF-8. A locale that is not
-// installed is judged by its name's character set.
-std::string RefusedCharset(const CtypeLocale& locale);
+enum class LocaleSays {
+  kUtf8,
+  kNothing,  // no locale, C or POSIX: ask the terminal
+  kOther,    // a character set that is not UTF-8
+};
+// By the name ("en_US.UTF-8", "C.utf8", a bare "UTF-8", with or without "@modifier"); a name
+// that names no character set ("en_US") by the installed locale's.
+LocaleSays WhatTheLocaleSays(const CtypeLocale& locale);
 
 }  // namespace term

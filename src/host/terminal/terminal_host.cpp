@@ -17,10 +17,18 @@
 
 namespace term {
 
-TerminalHost::TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse)
-    : in_(inputFd), out_(outputFd), depth_(depth), mode_(mode), mouse_(mouse) {
+TerminalHost::TerminalHost(int inputFd, int outputFd, host::ColourDepth depth, TerminalMode& mode, bool mouse,
+                           const Drawing& drawing)
+    : in_(inputFd), out_(outputFd), depth_(depth), drawing_(drawing), mode_(mode), mouse_(mouse) {
+  reader_ = host::OpenNonBlockingReader(in_);
   size_ = QuerySize();
 }
+
+TerminalHost::~TerminalHost() {
+  if (reader_ >= 0) ::close(reader_);
+}
+
+bool TerminalHost::InForeground() const { return ::tcgetpgrp(in_) == ::getpgrp(); }
 
 TerminalSize TerminalHost::QuerySize() const {
   winsize ws{};
@@ -42,7 +50,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
   if (presented_ && lastFrame_ && *lastFrame_ == frame) return;
   lastFrame_ = frame;
   if (suspended_) return;
-  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_);
+  TerminalUpdate update = RenderUpdate(std::move(presented_), frame, size_, depth_, drawing_);
   presented_ = std::move(update.presented);
   if (!update.bytes.empty()) WriteOut(update.bytes);
 }
@@ -50,7 +58,7 @@ void TerminalHost::Present(const pc::Frame& frame) {
 void TerminalHost::Repaint() {
   if (suspended_) return;
   if (!lastFrame_) return;
-  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_);
+  TerminalUpdate update = FullRepaint(*lastFrame_, size_, depth_, drawing_);
   presented_ = std::move(update.presented);
   WriteOut(update.bytes);
 }
@@ -62,10 +70,19 @@ void TerminalHost::HandleSignal(int signal) {
       Repaint();
       return;
     case SIGCONT:
-      if (suspended_)
+      if (suspended_) {
         TryResume();
-      else
+      } else if (!InForeground()) {
+        // Stopped by a signal that cannot be caught and continued in the background: the shell
+        // has the terminal. It is taken again once the job is in the foreground.
+        mode_.Release();
+        suspended_ = true;
+      } else if (mode_.Retake()) {
+        // Stopped and continued in the foreground: whoever had the terminal meanwhile may have
+        // changed its modes and its screen.
+        size_ = QuerySize();
         Repaint();
+      }
       return;
     case SIGTSTP:
       mode_.Leave();
@@ -77,10 +94,11 @@ void TerminalHost::HandleSignal(int signal) {
   }
 }
 
-// Takes the terminal again only in the foreground: a job continued in the background waits
-// for the next SIGCONT, which `fg` sends.
+// Takes the terminal again only in the foreground. A job continued in the background is looked
+// at again at each wake, which comes often while it waits: `fg` sends no SIGCONT to a job that
+// is running.
 void TerminalHost::TryResume() {
-  if (::tcgetpgrp(in_) != ::getpgrp()) return;
+  if (!InForeground()) return;
   if (!mode_.Enter(in_, out_, mouse_)) return;
   suspended_ = false;
   size_ = QuerySize();
@@ -114,8 +132,21 @@ void TerminalHost::Deliver(pc::MachinePort& pc, const std::vector<InputEvent>& e
 }
 
 void TerminalHost::ReadInput(pc::MachinePort& pc) {
+  // Never a read that waits: another process of the terminal (the shell, once this job is sent
+  // to the background) may have taken what poll saw.
   char buffer[1024];
-  const ssize_t n = ::read(in_, buffer, sizeof buffer);
+  size_t wanted = sizeof buffer;
+  if (reader_ < 0) {
+    int available = 0;
+    if (::ioctl(in_, FIONREAD, &available) != 0) throw host::HostEnd{0, 1};
+    // Nothing there after POLLIN: the terminal hung up (a read says so) or the input is gone.
+    wanted = std::min(wanted, static_cast<size_t>(std::max(available, 1)));
+    if (available == 0) {
+      pollfd p{in_, POLLIN, 0};
+      if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLHUP | POLLERR))) return;
+    }
+  }
+  const ssize_t n = ::read(reader_ >= 0 ? reader_ : in_, buffer, wanted);
   if (n == 0) throw host::HostEnd{0, 1};
   if (n < 0) {
     if (errno == EINTR || errno == EAGAIN) return;
@@ -125,16 +156,24 @@ void TerminalHost::ReadInput(pc::MachinePort& pc) {
 }
 
 void TerminalHost::Wait(pc::MachinePort& pc, int64_t deadline) {
+  if (!typed_.empty()) {
+    Deliver(pc, decoder_.Feed(std::exchange(typed_, {}), NowMs()));
+    return;
+  }
   for (;;) {
+    if (suspended_) TryResume();
     const int64_t now = Now();
     int64_t until = deadline;
     if (const auto escape = decoder_.NextDeadline()) until = std::min(until, *escape * 1000);
     until = std::min(until, KeepSoundUp(now));
+    // In the background the terminal is the shell's: its input is not looked at, and the job
+    // looks often whether it is in the foreground again.
+    if (suspended_) until = std::min(until, now + kBackgroundLookUs);
     if (deadline != pc::kForever && now >= deadline) return;
     // To the microsecond: a wait in whole milliseconds would wake each note up to one late.
     const int64_t timeoutUs = std::clamp<int64_t>(until == pc::kForever ? 0 : until - now, 0, 60'000'000);
     const timespec timeout{timeoutUs / 1'000'000, timeoutUs % 1'000'000 * 1000};
-    pollfd fds[2] = {{in_, POLLIN, 0}, {host::Signals::ReadFd(), POLLIN, 0}};
+    pollfd fds[2] = {{suspended_ ? -1 : in_, POLLIN, 0}, {host::Signals::ReadFd(), POLLIN, 0}};
     const int ready = ::ppoll(fds, 2, until == pc::kForever ? nullptr : &timeout, nullptr);
     if (ready < 0 && errno != EINTR) throw host::HostEnd{0, 1};
     bool news = false;
@@ -142,7 +181,7 @@ void TerminalHost::Wait(pc::MachinePort& pc, int64_t deadline) {
       while (const int signal = host::Signals::Next()) HandleSignal(signal);
       news = true;
     }
-    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    if (ready > 0 && !suspended_ && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
       ReadInput(pc);
       news = true;
     }

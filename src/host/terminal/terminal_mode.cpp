@@ -31,9 +31,18 @@ volatile sig_atomic_t stalled = 0;
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[2J";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+// Inside GNU screen: asked of the terminal outside it, passed through screen as a device control
+// string, so that screen itself never parses mouse reports (while it does, it holds a lone Esc
+// back until the next byte). Presses, releases and drags: no reports of a mere move, which
+// would reach whatever screen shows, should another window be shown.
+constexpr char kScreenMouseOn[] = "\x1bP\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b\\";
+constexpr char kScreenMouseOff[] = "\x1bP\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b\\";
+volatile sig_atomic_t mouseThroughScreen = 0;
 // The alternate screen is cleared before it is left: a terminal without one (the Linux console)
 // is then left blank with the cursor home, where `after` goes, not under the last frame.
-constexpr char kLeave[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[0 q\x1b[?7h\x1b[?1049l";
+// The terminal's own character set is selected again: the screen may have been drawn with its
+// line-drawing set.
+constexpr char kLeave[] = "\x1b[0m\x1b(B\x1b[H\x1b[2J\x1b[?25h\x1b[0 q\x1b[?7h\x1b[?1049l";
 
 void OpenWriter() {
   writeFd = host::OpenNonBlocking(outFd);
@@ -64,6 +73,21 @@ void GiveBack(const char (&text)[N]) {
   GiveBack(text, N - 1);
 }
 
+void SendMouseOn() {
+  if (mouseThroughScreen)
+    Send(kScreenMouseOn, sizeof kScreenMouseOn - 1);
+  else
+    Send(kMouseOn, sizeof kMouseOn - 1);
+}
+
+void GiveBackMouse() {
+  if (!mouseOn) return;
+  if (mouseThroughScreen)
+    GiveBack(kScreenMouseOff);
+  else
+    GiveBack(kMouseOff);
+}
+
 // Reads away whatever the terminal still has to say (late mouse reports above all).
 void Drain() {
   char buffer[256];
@@ -81,6 +105,17 @@ bool TerminalMode::Enter(int inputFd, int outputFd, bool mouse) {
   inFd = inputFd;
   outFd = outputFd;
   if (::tcgetattr(inFd, &savedTermios) != 0) return false;
+  mouseOn = mouse;
+  return Take();
+}
+
+bool TerminalMode::Retake() {
+  if (active) CloseWriter();
+  active = 0;
+  return Take();
+}
+
+bool TerminalMode::Take() {
   struct termios raw = savedTermios;
   raw.c_iflag &= static_cast<tcflag_t>(~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF));
   raw.c_oflag &= static_cast<tcflag_t>(~OPOST);
@@ -89,13 +124,18 @@ bool TerminalMode::Enter(int inputFd, int outputFd, bool mouse) {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(inFd, TCSAFLUSH, &raw) != 0) return false;
-  mouseOn = mouse;
   OpenWriter();
   stalled = 0;
   active = 1;
   Send(kEnter, sizeof kEnter - 1);
-  if (mouseOn) Send(kMouseOn, sizeof kMouseOn - 1);
+  if (mouseOn) SendMouseOn();
   return true;
+}
+
+void TerminalMode::StartMouse(bool throughScreen) {
+  mouseThroughScreen = throughScreen ? 1 : 0;
+  mouseOn = true;
+  if (active) SendMouseOn();
 }
 
 bool TerminalMode::Active() const { return active != 0; }
@@ -104,7 +144,7 @@ int TerminalMode::Output() const { return writeFd; }
 
 void TerminalMode::Leave(std::string_view after) {
   if (!active) return;
-  if (mouseOn) GiveBack(kMouseOff);
+  GiveBackMouse();
   Drain();
   GiveBack(kLeave);
   // Now, not once the output is sent: a terminal that has stopped reading would never let it be.
@@ -114,10 +154,18 @@ void TerminalMode::Leave(std::string_view after) {
   CloseWriter();
 }
 
+void TerminalMode::Release() {
+  if (!active) return;
+  GiveBackMouse();
+  GiveBack(kLeave);
+  active = 0;
+  CloseWriter();
+}
+
 void TerminalMode::EmergencyRestore() {
   if (!active) return;
   active = 0;
-  if (mouseOn) GiveBack(kMouseOff);
+  GiveBackMouse();
   GiveBack(kLeave);
   ::tcsetattr(inFd, TCSANOW, &savedTermios);
   CloseWriter();

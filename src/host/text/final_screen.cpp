@@ -3,14 +3,16 @@
 #include <optional>
 
 #include "host/text/cp437.h"
+#include "host/text/line_drawing.h"
 #include "host/text/sgr.h"
 #include "host/text/shown_cells.h"
 
 namespace host {
 
-std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth) {
+std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth, Charset charset) {
   const std::vector<ShownCell> cells = ShowFrame(frame, depth);
   std::string out;
+  GlyphWriter glyphs(charset);
   std::optional<Rendition> rendition;
   const int rows = std::min<int>(frame.cursor.row, frame.rows);
   for (int row = 0; row < rows; ++row) {
@@ -25,8 +27,9 @@ std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth) {
     for (int column = 0; column <= last; ++column) {
       const ShownCell& c = cells[static_cast<size_t>(row * frame.columns + column)];
       AppendRenditionChange(out, rendition, c.style, IsBlank(c));
-      out += Cp437ToUtf8(c.character);
+      glyphs.Append(out, c.character);
     }
+    glyphs.Finish(out);
     out += "\x1b[0m\r\n";
     rendition.reset();
   }

@@ -3,12 +3,13 @@
 // the cursor, coloured as on the PC, so that the shell's prompt comes where the cursor was.
 #include <string>
 
+#include "host/text/line_drawing.h"
 #include "host/text/terminal_colours.h"
 #include "pc/seam/frame.h"
 
 namespace host {
 
-std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth);
+std::string FinalScreenText(const pc::Frame& frame, ColourDepth depth, Charset charset = Charset::kUtf8);
 // The same rows as plain text (code page 437 as UTF-8, trailing blanks dropped), for an output
 // that is not a terminal.
 std::string FinalScreenPlainText(const pc::Frame& frame);

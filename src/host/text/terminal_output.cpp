@@ -9,12 +9,20 @@
 
 namespace host {
 
-int OpenNonBlocking(int fd) {
+namespace {
+
+int OpenAgain(int fd, int access) {
   if (::isatty(fd) == 0) return -1;
   char path[32];
   std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
-  return ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return ::open(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
+
+}  // namespace
+
+int OpenNonBlocking(int fd) { return OpenAgain(fd, O_WRONLY); }
+
+int OpenNonBlockingReader(int fd) { return OpenAgain(fd, O_RDONLY); }
 
 WriteEnd WriteAll(int fd, const char* bytes, size_t size, int stallMs, int interruptFd) {
   while (size > 0) {

@@ -9,6 +9,8 @@ namespace host {
 // `fd` is not a terminal or the terminal cannot be opened again. Its own, so that the shell's
 // description (shared with ours) never becomes non-blocking.
 int OpenNonBlocking(int fd);
+// The same for reading: a read on it answers at once, with what there is or EAGAIN.
+int OpenNonBlockingReader(int fd);
 
 // How long a run that is ending waits for a terminal that takes nothing: long enough for one that
 // is still reading, short enough that a signal ends the run within about 100 ms however it is.

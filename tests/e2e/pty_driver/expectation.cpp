@@ -18,9 +18,19 @@ namespace {
 constexpr int64_t kPollMs = 10;
 constexpr int64_t kGiveUpMs = 10 * 60 * 1000;
 
-DumpCell Expected(const host::ShownCell& cell) {
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) return out += static_cast<char>(c), out;
+  if (c < 0x800) return out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, out;
+  out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+  return out;
+}
+
+DumpCell Expected(const host::ShownCell& cell, host::Charset charset) {
   DumpCell d;
-  d.glyph = std::string(host::Cp437ToUtf8(cell.character));
+  d.glyph = charset == host::Charset::kUtf8 ? std::string(host::Cp437ToUtf8(cell.character))
+                                            : Utf8(host::ShownFallbackGlyph(cell.character));
   d.background = ColourName(cell.style.background);
   d.underline = cell.style.underline;
   if (host::IsBlank(cell)) {
@@ -33,13 +43,13 @@ DumpCell Expected(const host::ShownCell& cell) {
   return d;
 }
 
-ScreenDump Shown(const pc::Frame& frame, host::ColourDepth depth) {
+ScreenDump Shown(const pc::Frame& frame, host::ColourDepth depth, host::Charset charset = host::Charset::kUtf8) {
   const std::vector<host::ShownCell> cells = host::ShowFrame(frame, depth);
   ScreenDump dump;
   for (int r = 0; r < frame.rows; ++r) {
     dump.rows.emplace_back();
     for (int c = 0; c < frame.columns; ++c)
-      dump.rows.back().push_back(Expected(cells[static_cast<size_t>(r * frame.columns + c)]));
+      dump.rows.back().push_back(Expected(cells[static_cast<size_t>(r * frame.columns + c)], charset));
   }
   return dump;
 }
@@ -73,8 +83,8 @@ void MaskPicks(ScreenDump& dump) {
 // The farewell as the normal screen shows it once the program has gone: the rows above the
 // cursor as written, the rest of the screen untouched. Past a row's last character the
 // terminal's own blanks may stand, in whatever background.
-ScreenDump Farewell(const pc::Frame& frame, host::ColourDepth depth) {
-  ScreenDump dump = Shown(frame, depth);
+ScreenDump Farewell(const pc::Frame& frame, host::ColourDepth depth, host::Charset charset) {
+  ScreenDump dump = Shown(frame, depth, charset);
   for (size_t r = 0; r < dump.rows.size(); ++r) {
     auto& row = dump.rows[r];
     size_t end = row.size();
@@ -90,8 +100,8 @@ ScreenDump Farewell(const pc::Frame& frame, host::ColourDepth depth) {
   return dump;
 }
 
-ScreenDump Dump(const pc::Frame& frame, host::ColourDepth depth) {
-  ScreenDump dump = Shown(frame, depth);
+ScreenDump Dump(const pc::Frame& frame, host::ColourDepth depth, host::Charset charset) {
+  ScreenDump dump = Shown(frame, depth, charset);
   dump.cursor = CursorDump{frame.cursor.row, frame.cursor.column,
                            !frame.cursor.hidden && (frame.cursor.start & 0x1F) <= (frame.cursor.end & 0x1F)};
   return dump;
@@ -129,7 +139,7 @@ bool WriteExpectation(std::ostream& out, const ExpectationOptions& options, std:
       }
     } else if (const Step& step = steps[next]; quiet && Satisfied(step, Shown(last.frame, options.depth))) {
       if (!step.checkpoint.empty()) {
-        ScreenDump dump = Dump(last.frame, options.depth);
+        ScreenDump dump = Dump(last.frame, options.depth, options.charset);
         dump.checkpoint = step.checkpoint;
         if (step.checkpoint.rfind("picks", 0) == 0) MaskPicks(dump);
         WriteDump(out, dump);
@@ -146,7 +156,7 @@ bool WriteExpectation(std::ostream& out, const ExpectationOptions& options, std:
         << ")\n";
     return false;
   }
-  ScreenDump dump = Farewell(s.pc.MakeFrame(), options.depth);
+  ScreenDump dump = Farewell(s.pc.MakeFrame(), options.depth, options.charset);
   dump.checkpoint = steps[next].checkpoint;
   WriteDump(out, dump);
   return true;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/text/line_drawing.h"
 #include "host/text/terminal_colours.h"
 
 namespace e2e {
@@ -12,6 +13,8 @@ struct ExpectationOptions {
   std::string scenario = "keys";
   host::ColourDepth depth = host::ColourDepth::kTrueColour;
   bool mono = false;
+  // kLineDrawing: the glyphs of --charset=ascii.
+  host::Charset charset = host::Charset::kUtf8;
   int quietMs = 500;  // virtual time the screen stands still before a checkpoint counts
 };
 

@@ -1,9 +1,12 @@
 // The pieces of the terminal matrix (tests/e2e/terminals.py) that need the program's own code:
 //
-//   numora_pty_driver expect SCENARIO DEPTH [--mono]     the cells expected, one dump per checkpoint
+//   numora_pty_driver expect SCENARIO DEPTH [--mono] [--charset=ascii]
+//                                                        the cells expected, one dump per checkpoint
 //   numora_pty_driver record DIR SCENARIO KEYS QUIET_MS PROGRAM [ARG...]
 //                                                        the program on a pty, recorded into DIR
 //   numora_pty_driver vterm DIR [--no-altscreen]         DIR's recording replayed in libvterm
+//   numora_pty_driver line-drawing                       each line of the input as the terminal
+//                                                        shows it under --charset=ascii
 //
 // DEPTH is truecolor, 256 or 16. TERM and COLORTERM for the recording come from the environment.
 #include <cstdlib>
@@ -15,14 +18,16 @@
 
 #include "expectation.h"
 #include "recording.h"
+#include "scenario.h"
 #include "vterm_screen.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: numora_pty_driver expect SCENARIO DEPTH [--mono]\n"
+  std::cerr << "usage: numora_pty_driver expect SCENARIO DEPTH [--mono] [--charset=ascii]\n"
                "       numora_pty_driver record DIR SCENARIO KEYS QUIET_MS PROGRAM [ARG...]\n"
-               "       numora_pty_driver vterm DIR [--no-altscreen]\n";
+               "       numora_pty_driver vterm DIR [--no-altscreen]\n"
+               "       numora_pty_driver line-drawing\n";
   return 2;
 }
 
@@ -38,7 +43,14 @@ int Expect(const std::vector<std::string>& args) {
     options.depth = host::ColourDepth::kAnsi16;
   else
     return Usage();
-  options.mono = args.size() > 2 && args[2] == "--mono";
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--mono")
+      options.mono = true;
+    else if (args[i] == "--charset=ascii")
+      options.charset = host::Charset::kLineDrawing;
+    else
+      return Usage();
+  }
   return e2e::WriteExpectation(std::cout, options, std::cerr) ? 0 : 1;
 }
 
@@ -85,6 +97,11 @@ int Vterm(const std::vector<std::string>& args) {
   return 0;
 }
 
+int LineDrawing() {
+  for (std::string line; std::getline(std::cin, line);) std::cout << e2e::AsLineDrawing(line) << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,5 +111,6 @@ int main(int argc, char** argv) {
   if (command == "expect") return Expect(args);
   if (command == "record") return Record(args);
   if (command == "vterm") return Vterm(args);
+  if (command == "line-drawing") return LineDrawing();
   return Usage();
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -81,7 +82,9 @@ std::string ScreenText(const ScreenDump& dump) {
 }  // namespace
 
 int Record(const RecordOptions& options, std::ostream& log) {
-  const std::vector<Step> steps = Scenario(options.scenario);
+  const bool lineDrawing =
+      std::find(options.arguments.begin(), options.arguments.end(), "--charset=ascii") != options.arguments.end();
+  const std::vector<Step> steps = lineDrawing ? LineDrawingScenario(options.scenario) : Scenario(options.scenario);
   std::ofstream output(options.directory + "/output.bin", std::ios::binary);
   std::ofstream checkpoints(options.directory + "/checkpoints.txt");
   if (!output || !checkpoints) {

@@ -1,8 +1,47 @@
 #include "scenario.h"
 
+#include "host/text/cp437.h"
+#include "host/text/line_drawing.h"
 #include "support/whole_run.h"
 
 namespace e2e {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  } else {
+    out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+  }
+}
+
+}  // namespace
+
+std::string AsLineDrawing(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+    i += length;
+    const auto code = host::UnicodeToCp437(c);
+    AppendUtf8(out, code ? host::ShownFallbackGlyph(*code) : c);
+  }
+  return out;
+}
+
+std::vector<Step> LineDrawingScenario(const std::string& name) {
+  std::vector<Step> steps = Scenario(name);
+  for (Step& step : steps) {
+    step.shows = AsLineDrawing(step.shows);
+    step.gone = AsLineDrawing(step.gone);
+  }
+  return steps;
+}
 
 std::vector<Step> Scenario(const std::string& name) {
   const std::vector<support::Step> run = support::WholeRun(name);

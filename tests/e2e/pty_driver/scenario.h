@@ -38,6 +38,11 @@ std::vector<Action> Actions(const Step& step);
 
 // A variant of the whole run ("keys", "mouse", "keys-no-move", ...), its texts looked up.
 std::vector<Step> Scenario(const std::string& name);
+// The same with its texts as a terminal shows them when the program draws with the terminal's
+// line-drawing set (--charset=ascii).
+std::vector<Step> LineDrawingScenario(const std::string& name);
+// UTF-8 text of code page 437's glyphs as that terminal shows it.
+std::string AsLineDrawing(const std::string& text);
 
 // The screen shows what the step waits for.
 bool Satisfied(const Step& step, const ScreenDump& screen);

@@ -57,6 +57,24 @@ TEST(Options, OptionsThatWouldGoUnusedAreRefused) {
   EXPECT_EQ(host::ParseOptions(V{"--pick"}, true).error, "");
 }
 
+// The terminal's character set by hand; without the option, the locale and the terminal choose.
+TEST(Options, CharsetIsUtf8OrAscii) {
+  using V = std::vector<std::string>;
+  using host::CharsetChoice;
+  EXPECT_EQ(host::ParseOptions(V{}, false).charset, CharsetChoice::kAuto);
+  EXPECT_EQ(host::ParseOptions(V{"--charset=utf-8"}, false).charset, CharsetChoice::kUtf8);
+  EXPECT_EQ(host::ParseOptions(V{"--charset", "ascii"}, false).charset, CharsetChoice::kAscii);
+  for (const char* bad : {"--charset=", "--charset=UTF8", "--charset=latin1", "--charset"})
+    EXPECT_EQ(host::ParseOptions(V{bad}, false).error, std::string(bad) == "--charset"
+                                                           ? "option '--charset' needs a value"
+                                                           : "option '--charset' takes utf-8 or ascii")
+        << bad;
+  EXPECT_EQ(host::ParseOptions(V{"--window", "--charset=ascii"}, false).error,
+            "option '--charset' is the terminal's: the window draws its own");
+  EXPECT_EQ(host::ParseOptions(V{"--pick", "--charset=ascii"}, false).error,
+            "option '--pick' prints numbers only: it cannot be combined with '--charset'");
+}
+
 TEST(Options, PickTakesALineCountFromOneToAThousand) {
   using V = std::vector<std::string>;
   EXPECT_EQ(host::ParseOptions(V{}, false).picks, 0);
@@ -103,6 +121,7 @@ TEST(Options, TheHelpListsOptionsThatWork) {
     std::string option = line.substr(dashes, line.find(' ', dashes) - dashes);
     if (option.ends_with("[=N]")) option.replace(option.size() - 4, 4, "=2");
     if (option.ends_with("=N")) option.back() = '2';
+    option = option.substr(0, option.find('|'));  // the first of the values it takes
     const bool windows = option.starts_with("--scale") || option.starts_with("--font");
     EXPECT_EQ(
         host::ParseOptions(windows ? std::vector<std::string>{"--window", option} : std::vector{option}, false).error,

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "host/text/cp437.h"
+#include "host/text/line_drawing.h"
 #include "host/text/shown_cells.h"
 #include "host/terminal/renderer.h"
 #include "pc/seam/frame.h"
@@ -19,8 +21,9 @@ namespace {
 using host::ColourDepth;
 
 struct Emulator {
-  explicit Emulator(int rows, int columns) : vt(vterm_new(rows, columns)) {
-    vterm_set_utf8(vt, 1);
+  // Without UTF-8 it shows each byte as a character of its own, as a Latin-1 terminal does.
+  explicit Emulator(int rows, int columns, bool utf8 = true) : vt(vterm_new(rows, columns)) {
+    vterm_set_utf8(vt, utf8 ? 1 : 0);
     screen = vterm_obtain_screen(vt);
     static VTermScreenCallbacks callbacks{};
     callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
@@ -112,7 +115,7 @@ std::string Utf8(char32_t c) {
 
 // Every cell as the PC shows it; the first difference is named by the PC's cell.
 ::testing::AssertionResult Shows(const Emulator& e, const pc::Frame& frame, host::ColourDepth depth, int originRow,
-                                 int originColumn) {
+                                 int originColumn, host::Charset charset = host::Charset::kUtf8) {
   using support::CellDifference;
   const auto cells = host::ShowFrame(frame, depth);
   const auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
@@ -120,7 +123,9 @@ std::string Utf8(char32_t c) {
     for (int column = 0; column < frame.columns; ++column) {
       const host::ShownCell& want = cells[static_cast<size_t>(row * frame.columns + column)];
       const VTermScreenCell got = e.Cell(row + originRow, column + originColumn);
-      const char32_t glyph = host::IsBlank(want) ? U' ' : host::Cp437ToUnicode(want.character);
+      const char32_t glyph = host::IsBlank(want)               ? U' '
+                             : charset == host::Charset::kUtf8 ? host::Cp437ToUnicode(want.character)
+                                                               : host::ShownFallbackGlyph(want.character);
       const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
       const int c = column + 1, r = row + 1;
       std::string difference;
@@ -158,6 +163,60 @@ TEST(RendererInAnEmulator, AFullPaintShowsEveryCellInEachColourDepth) {
       EXPECT_EQ(cursor.col, 10);
       EXPECT_TRUE(e.cursorVisible);
     }
+}
+
+bool AllAscii(const std::string& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A terminal that shows no UTF-8: every code's fallback glyph, in ASCII bytes only, and the
+// terminal's set switched back and forth as updates change single cells.
+TEST(RendererInAnEmulator, TheLineDrawingFallbackShowsEveryCellInBytesOfAscii) {
+  using host::Charset;
+  for (const host::ColourDepth depth : {host::ColourDepth::kTrueColour, host::ColourDepth::kAnsi16}) {
+    Emulator e(30, 100, false);
+    pc::Frame f = PatternFrame(false);
+    auto update = term::RenderUpdate(std::nullopt, f, {100, 30}, depth, {.charset = Charset::kLineDrawing});
+    EXPECT_TRUE(AllAscii(update.bytes));
+    e.Feed(update.bytes);
+    ASSERT_TRUE(Shows(e, f, depth, 2, 10, Charset::kLineDrawing));
+    std::optional<term::PresentedScreen> presented = update.presented;
+    std::mt19937 random(11);
+    for (int step = 0; step < 60; ++step) {
+      for (int i = 0; i < 30; ++i) f.cells[random() % f.cells.size() & ~size_t{1}] = static_cast<uint8_t>(random());
+      update = term::RenderUpdate(presented, f, {100, 30}, depth, {.charset = Charset::kLineDrawing});
+      presented = update.presented;
+      EXPECT_TRUE(AllAscii(update.bytes));
+      e.Feed(update.bytes);
+      ASSERT_TRUE(Shows(e, f, depth, 2, 10, Charset::kLineDrawing)) << "step " << step;
+    }
+    // A change of character set is a whole new screen.
+    update = term::RenderUpdate(presented, f, {100, 30}, depth, {.charset = Charset::kUtf8});
+    Emulator utf8(30, 100);
+    utf8.Feed(update.bytes);
+    EXPECT_TRUE(Shows(utf8, f, depth, 2, 10));
+  }
+}
+
+// A terminal whose erase does not fill in the background (GNU screen's default) gets blank runs
+// written as blanks; the screen shows the same.
+TEST(RendererInAnEmulator, WithoutBackgroundEraseBlanksAreWritten) {
+  pc::Frame f = PatternFrame(false);
+  for (size_t i = 0; i < f.cells.size(); i += 2) {
+    const bool text = i / 2 % 80 < 5;
+    f.cells[i] = text ? 'x' : ' ';
+    f.cells[i + 1] = static_cast<uint8_t>(text ? 0x1E : 0x10 + i / 160 % 7 * 0x10);
+  }
+  const auto erases = [](const std::string& bytes) {
+    return bytes.find("\x1b[K") != std::string::npos || bytes.find("X") != std::string::npos;
+  };
+  EXPECT_TRUE(erases(term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16).bytes));
+  const auto update =
+      term::RenderUpdate(std::nullopt, f, {80, 25}, host::ColourDepth::kAnsi16, {.backgroundErase = false});
+  EXPECT_FALSE(erases(update.bytes));
+  Emulator e(25, 80);
+  e.Feed(update.bytes);
+  EXPECT_TRUE(Shows(e, f, host::ColourDepth::kAnsi16, 0, 0));
 }
 
 TEST(RendererInAnEmulator, UpdatesKeepTheEmulatorInStepWithThePc) {

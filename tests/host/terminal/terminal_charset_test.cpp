@@ -22,22 +22,31 @@ TEST(TerminalCharset, TheLocaleIsChosenAsTheCLibraryChoosesIt) {
   }
 }
 
-// Only a UTF-8 locale is taken, installed or not; a name without a character set is judged by
-// what the library says it uses, one not installed by its name.
-TEST(TerminalCharset, OnlyAUtf8LocaleIsTaken) {
-  for (const char* utf8 : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "xx_YY.utf8@euro", "de_DE.Utf-8"})
-    EXPECT_EQ(term::RefusedCharset({"LANG", utf8}), "") << utf8;
-  EXPECT_EQ(term::RefusedCharset({"LANG", "C"}),
-            "the locale (LANG=C) is not UTF-8 but ANSI_X3.4-1968: numora draws its screen in UTF-8 (set LANG to a "
-            "UTF-8 locale, such as C.UTF-8)");
-  EXPECT_EQ(term::RefusedCharset({"", "C"}),
-            "the locale (no locale is set) is not UTF-8 but ANSI_X3.4-1968: numora draws its screen in UTF-8 (set "
-            "LANG to a UTF-8 locale, such as C.UTF-8)");
-  EXPECT_EQ(term::RefusedCharset({"LC_ALL", "de_DE.ISO-8859-1"}),
-            "the locale (LC_ALL=de_DE.ISO-8859-1) is not UTF-8: numora draws its screen in UTF-8 (set LC_ALL to a "
-            "UTF-8 locale, such as C.UTF-8)");
-  for (const char* other : {"POSIX", "en_US", "ru_RU.KOI8-R", "fr_FR@euro"})
-    EXPECT_NE(term::RefusedCharset({"LC_CTYPE", other}), "") << other;
+// A name that says UTF-8 in any spelling is UTF-8, installed or not; C and POSIX say nothing;
+// any other character set, or a name the library has no locale of, is one that is not UTF-8.
+TEST(TerminalCharset, TheLocaleIsAHintAboutTheTerminal) {
+  using term::LocaleSays;
+  const struct {
+    const char* name;
+    LocaleSays says;
+  } cases[] = {
+      {"C.UTF-8", LocaleSays::kUtf8},
+      {"C.utf8", LocaleSays::kUtf8},
+      {"en_US.UTF-8", LocaleSays::kUtf8},
+      {"xx_YY.utf8@euro", LocaleSays::kUtf8},
+      {"de_DE.Utf-8", LocaleSays::kUtf8},
+      {"UTF-8", LocaleSays::kUtf8},
+      {"utf8", LocaleSays::kUtf8},
+      {"UTF-8@modifier", LocaleSays::kUtf8},
+      {"C", LocaleSays::kNothing},
+      {"POSIX", LocaleSays::kNothing},
+      {"en_US.ISO-8859-1", LocaleSays::kOther},
+      {"ru_RU.KOI8-R", LocaleSays::kOther},
+      {"en_US", LocaleSays::kOther},
+      {"fr_FR@euro", LocaleSays::kOther},
+      {"UTF-16", LocaleSays::kOther},
+  };
+  for (const auto& [name, says] : cases) EXPECT_EQ(term::WhatTheLocaleSays({"LANG", name}), says) << name;
 }
 
 }  // namespace
