@@ -11,7 +11,7 @@
 ;
 ; The ways in (the first that the machine offers):
 ;   DPMI  a host answers int 2Fh AX=1687h: the program becomes its 32-bit client and reaches real
-;         mode through its calls (DPMI 0.9: 0000h, 0007h-0009h, 0300h);
+;         mode through its calls (DPMI 0.9: 0000h, 0003h, 0007h-0009h, 0300h);
 ;   VCPI  an EMS driver offers VCPI (int 67h AX=DE00h): its switch calls, with the program's own
 ;         descriptor and interrupt tables and a page directory over the page table VCPI fills;
 ;   raw   plain real mode: CR0's PE bit set and cleared here. All memory used lies below 1 MB,
