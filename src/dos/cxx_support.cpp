@@ -1,5 +1,5 @@
 // What the compiler and the standard headers expect of a C and C++ library, for a program that
-// has none: the string helpers, rounding, and the ends of errors that cannot happen here.
+// has none: the string helpers and the ends of errors that cannot happen here.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -35,16 +35,6 @@ void* memchr(const void* s, int c, size_t n) {
   for (size_t i = 0; i < n; ++i)
     if (p[i] == static_cast<unsigned char>(c)) return const_cast<unsigned char*>(p + i);
   return nullptr;
-}
-
-// To the nearest whole number, halves away from zero.
-double round(double x) {
-  if (!(x > -4503599627370496.0 && x < 4503599627370496.0)) return x;  // already whole, or NaN
-  const double whole = static_cast<double>(static_cast<int64_t>(x));
-  const double rest = x - whole;
-  if (rest >= 0.5) return whole + 1.0;
-  if (rest <= -0.5) return whole - 1.0;
-  return whole;
 }
 
 }  // extern "C"
