@@ -2,8 +2,8 @@
 // memory, the machine's vectors and timer, the static constructors, then the program.
 #include "app/main_sequence.h"
 #include "dos/ending.h"
-#include "dos/run_time.h"
 #include "dos/machine.h"
+#include "dos/run_time.h"
 #include "rt/runtime.h"
 
 extern "C" {
