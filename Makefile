@@ -88,7 +88,7 @@ fuzz: fuzz-build
 	done; exit $$status
 
 # Not part of the tests: Numora next to an ncurses peer (start-up, idle CPU and wake-ups, key latency,
-# memory), bytes against ncurses, the window's frames, the tune's timing.
+# memory), bytes against ncurses, the window's frames, memory and CPU at the menu, the tune's timing.
 bench: build-all
 	@./tools/install-deps libncurses-dev
 	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
@@ -97,6 +97,7 @@ bench: build-all
 	./$(BUILD)/bench/bench_bytes_vs_ncurses
 	./$(BUILD)/bench/bench_window_frames
 	sh bench/window_memory.sh ./$(BUILD)/numora
+	sh bench/window_cpu.sh ./$(BUILD)/numora
 	./$(BUILD)/bench/bench_tune_timing
 
 # make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program (in PREFIX/games), its manual page,
