@@ -18,9 +18,6 @@ mkfifo "$work/fifo"
 # Read by ALSA's configuration, through HOME.
 printf 'pcm.!default { type file slave.pcm null file "%s" format "raw" }\n' "$work/fifo" > "$work/.asoundrc"
 
-modes() { t display -p -t r '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}#{wrap_flag}'; }
-given_back="0 0000 11"
-
 # The program in a fresh pane, its sound to the FIFO; its pid in $work/pid, its stderr in $work/err.
 start() {
   next_server
@@ -35,13 +32,6 @@ RUN
   t -f /dev/null new-session -d -s r -x 80 -y 25 -c "$work" "sh $work/run; exec sleep 600"
   t set-option -t r status off
   wait_for "$splash"; check "$1: the run goes on while the device opens" $?
-}
-ended() {  # name, status
-  wait_for DONE; check "$1: ends" $?
-  t capture-pane -p -t r > "$work/screen"
-  grep -q "EXIT=$2\$" "$work/screen"; check "$1: status $2" $?
-  cmp -s "$work/before" "$work/after"; check "$1: terminal modes restored" $?
-  [ "$(modes)" = "$given_back" ]; check "$1: normal screen, no mouse reporting, cursor, autowrap" $?
 }
 
 start "SIGTERM"
