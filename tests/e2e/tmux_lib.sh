@@ -10,8 +10,10 @@ fail=0
 # is too long for a socket's.
 scratch_tmux=$work
 [ ${#work} -le 60 ] || scratch_tmux=$(mktemp -d /tmp/numora-tmux.XXXXXX)
-mkdir -m 700 "$work/run"
-export TMUX_TMPDIR="$scratch_tmux" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$work/.runtime"
+export TMUX_TMPDIR="$scratch_tmux" XDG_RUNTIME_DIR="$work/.runtime" XDG_CONFIG_HOME="$work/.config"
+# The panes' interactive shells keep their history there too.
+export HISTFILE="$work/.bash_history"
 t() { tmux -L "$sock" "$@"; }
 cleanup() { t kill-server 2>/dev/null; rm -rf "$work" "$scratch_tmux"; }
 trap cleanup EXIT
