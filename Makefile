@@ -72,9 +72,9 @@ test: test-deps build-all web e2e-browser dos
 	  (cd $$build && env $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --output-junit ctest-results.xml \
 	    --test-output-size-passed 100000) || status=1; \
 	done; \
-	rm -rf $(SCRATCH); \
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS) || status=1; \
-	./tools/not-run $(BUILD) $(BUILD_SAN); exit $$status
+	rm -rf $(SCRATCH); echo $$status > $(BUILD)/test-status
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS) || echo 1 > $(BUILD)/test-status
+	@./tools/not-run $(BUILD) $(BUILD_SAN); exit $$(cat $(BUILD)/test-status)
 
 # The libFuzzer targets (fuzz/NAME.cpp), built by CMake with clang against the real libraries in
 # $(FUZZ_BUILD): the terminal input decoder, the console-font reader, the command line and the web
