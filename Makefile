@@ -153,7 +153,7 @@ clean:
 .PHONY: e2e-emulators
 e2e-emulators: test-deps
 	@[ -d tests/e2e/xterm_headless/node_modules/@xterm/headless ] || ! command -v npm >/dev/null || \
-	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund >/dev/null) || \
+	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund --no-update-notifier >/dev/null) || \
 	  echo "npm could not install xterm.js (tests/e2e/xterm_headless): the terminal matrix skips it"
 
 # The page (build-web/site/, and all of it in build-web/numora-web.zip): the program as
@@ -173,7 +173,7 @@ web: build
 .PHONY: e2e-browser
 e2e-browser: e2e-emulators
 	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || ! command -v npm >/dev/null || \
-	  (cd tests/e2e/web && npm ci --no-audit --no-fund >/dev/null) || \
+	  (cd tests/e2e/web && npm ci --no-audit --no-fund --no-update-notifier >/dev/null) || \
 	  echo "npm could not install puppeteer-core (tests/e2e/web): the web page's test skips it"
 
 # make serve [SERVE_PORT=8000]: the page on this machine only.
