@@ -1,8 +1,8 @@
 #!/bin/sh
-# CPU while the main menu waits: the window (with its sound, and muted) next to the terminal run
-# with its sound, in alternation in one run (3 rounds, medians), the sound to ALSA's null device,
-# which takes samples as fast as they come. The window on a virtual X display, the terminal in
-# tmux.
+# CPU while the main menu waits: the window (with its sound, muted, and with its sound through
+# SDL's audio, where ALSA's default cannot be opened) next to the terminal run with its sound, in
+# alternation in one run (3 rounds, medians), the sound to ALSA's null device, which takes samples
+# as fast as they come. The window on a virtual X display, the terminal in tmux.
 #   window_cpu.sh NUMORA
 numora=$(realpath "${1:?usage: window_cpu.sh NUMORA}")
 for tool in Xvfb xdotool tmux; do
@@ -17,6 +17,8 @@ xvfb=$!
 for _ in $(seq 50); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.1; done
 display=:$(head -1 "$work/display")
 printf 'pcm.!default { type null }\n' >"$work/asound.conf"
+# A default device that cannot open, and the null device by another name, which SDL is given.
+printf 'pcm.!default { type hw card 99 }\npcm.nul { type null }\n' >"$work/sdl.conf"
 
 # The CPU time of process $1's threads, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { print ns }'; }
@@ -28,8 +30,10 @@ cpu() {
   echo "$before $(cpu_ns "$1")" | awk '{ printf "%.3f", ($2 - $1) / 5e9 * 100 }'
 }
 
-window() {  # options...
-  DISPLAY=$display ALSA_CONFIG_PATH="$work/asound.conf" "$numora" --window --scale=1 "$@" </dev/null >/dev/null 2>&1 &
+window() {  # ALSA configuration, options...
+  config=$1
+  shift
+  DISPLAY=$display ALSA_CONFIG_PATH="$work/$config" AUDIODEV=nul "$numora" --window --scale=1 "$@" </dev/null >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq 100); do
     wid=$(DISPLAY=$display xdotool search --onlyvisible --name '^Numora Lite$' 2>/dev/null | head -1)
@@ -55,18 +59,23 @@ terminal() {
 }
 
 median() { sort -n | sed -n 2p; }
-: >"$work/window" ; : >"$work/muted" ; : >"$work/terminal"
 for round in 1 2 3; do
-  if [ $round = 2 ]; then
-    terminal >>"$work/terminal"; echo >>"$work/terminal"
-    window --mute >>"$work/muted"; echo >>"$work/muted"
-    window >>"$work/window"; echo >>"$work/window"
-  else
-    window >>"$work/window"; echo >>"$work/window"
-    window --mute >>"$work/muted"; echo >>"$work/muted"
-    terminal >>"$work/terminal"; echo >>"$work/terminal"
-  fi
+  # Each round in another order, so that no side always runs on a warmer machine.
+  for side in window muted sdl terminal; do echo $side; done >"$work/order"
+  [ $round = 2 ] && sort -r -o "$work/order" "$work/order"
+  while read -r side; do
+    case $side in
+      window) window asound.conf ;;
+      muted) window asound.conf --mute ;;
+      sdl) window sdl.conf ;;
+      terminal) terminal ;;
+    esac >>"$work/$side"
+    echo >>"$work/$side"
+  done <"$work/order"
 done
-w=$(median <"$work/window") m=$(median <"$work/muted") t=$(median <"$work/terminal")
-echo "CPU while the main menu waits, 3 rounds, medians (sound to ALSA's null device):"
-echo "  window $w %, window --mute $m %, terminal $t % (each round: $(tr '\n' ' ' <"$work/window")/ $(tr '\n' ' ' <"$work/muted")/ $(tr '\n' ' ' <"$work/terminal"))"
+figure() { echo "$(median <"$work/$1") % (rounds: $(tr '\n' ' ' <"$work/$1"))"; }
+echo "CPU while the main menu waits, 3 rounds, medians, the sound to ALSA's null device:"
+echo "  window                     $(figure window)"
+echo "  window --mute              $(figure muted)"
+echo "  window, SDL's audio        $(figure sdl)"
+echo "  terminal                   $(figure terminal)"
