@@ -12,8 +12,9 @@ scratch_tmux=$work
 [ ${#work} -le 60 ] || scratch_tmux=$(mktemp -d /tmp/numora-tmux.XXXXXX)
 mkdir -m 700 "$work/.runtime"
 export TMUX_TMPDIR="$scratch_tmux" XDG_RUNTIME_DIR="$work/.runtime" XDG_CONFIG_HOME="$work/.config"
-# The panes' interactive shells keep their history there too.
-export HISTFILE="$work/.bash_history"
+# The panes' interactive shells keep their history there too, and the script's programs their
+# temporary files (lintian's, in the package's test).
+export HISTFILE="$work/.bash_history" TMPDIR="$work"
 t() { tmux -L "$sock" "$@"; }
 cleanup() { t kill-server 2>/dev/null; rm -rf "$work" "$scratch_tmux"; }
 trap cleanup EXIT
