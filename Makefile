@@ -11,24 +11,29 @@ JOBS       ?= $(shell nproc)
 # (both libraries are loaded at run time), zlib and libpng for the window's font and the icons,
 # and console-data, whose VGA font is built in.
 RUN_PACKAGES  := cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev zlib1g-dev libpng-dev console-data
-# The DOS build (make dos): 16-bit code from g++, nasm, the zip; its test runs it in DOSBox on a
-# virtual display at a fixed time of day.
-DOS_PACKAGES      := cmake ninja-build g++ g++-multilib nasm binutils zip
+# The DOS build (make dos): 16-bit code from g++ (binutils' ld comes with it), nasm, the zip; its
+# test runs it in DOSBox on a virtual display at a fixed time of day.
+DOS_PACKAGES      := cmake ninja-build g++ g++-multilib nasm zip
 DOS_TEST_PACKAGES := dosbox libfaketime xvfb xdotool
 WEB_PACKAGES  := emscripten node-acorn
+# npm, for xterm.js and puppeteer-core, is taken as found, else Debian's.
+NPM_PACKAGES  := $(if $(shell command -v npm 2>/dev/null),,nodejs npm)
+# The package's test (ctest package.deb) runs only as root: without root these are not asked for.
+PACKAGE_TEST_PACKAGES := dpkg-dev file lintian desktop-file-utils appstream debootstrap
 # What make test needs besides: GoogleTest, libvterm and Xlib for the tests; clang and its
-# sanitizer run time for the fuzzers and the layer probes; tmux, GNU screen and pyte for the
-# terminal matrix, the locales' sources for a Latin-1 one; valgrind; Xvfb, XTEST and xwd for the window; the package's checkers and a clean
-# root; emscripten, acorn and Chromium for the web page; the DOS build's tools. (npm, for
-# xterm.js and puppeteer-core, is taken as found, else Debian's.)
-TEST_PACKAGES := libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev tmux screen locales python3-pyte \
-                 valgrind xvfb xdotool x11-apps dpkg-dev file lintian desktop-file-utils appstream \
-                 debootstrap $(WEB_PACKAGES) chromium $(DOS_PACKAGES)
-# Without root, tools/install-deps prints one line for each set.
+# sanitizer run time for the fuzzers and the layer probes; clang-format for the house format;
+# tmux, GNU screen and pyte for the terminal matrix, the locales' sources for a Latin-1 one;
+# valgrind; Xvfb, XTEST and xwd for the window; emscripten, acorn, Chromium and npm for the web
+# page; the DOS build's tools and DOSBox; the package's checkers and a clean root.
+TEST_PACKAGES := $(sort libgtest-dev libgmock-dev libvterm-dev libx11-dev clang libclang-rt-14-dev clang-format tmux \
+                 screen locales python3-pyte valgrind xvfb xdotool x11-apps chromium $(WEB_PACKAGES) $(NPM_PACKAGES) \
+                 $(DOS_PACKAGES) $(DOS_TEST_PACKAGES) $(PACKAGE_TEST_PACKAGES))
+# Without root, tools/install-deps prints one line for each set, each package once.
 export NUMORA_RUN_PACKAGES  := $(RUN_PACKAGES)
-export NUMORA_TEST_PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
+export NUMORA_TEST_PACKAGES := $(sort $(RUN_PACKAGES) $(TEST_PACKAGES))
+export NUMORA_ROOT_ONLY_PACKAGES := $(PACKAGE_TEST_PACKAGES)
 
-.PHONY: run test check format build build-all deps test-deps clean bench fuzz fuzz-build dos dos-test-deps
+.PHONY: run test check format build build-all deps test-deps clean bench fuzz fuzz-build dos
 
 # make run ARGS=--window: the program's options. Only the program is built.
 run: build
@@ -52,13 +57,25 @@ format:
 	@./tools/install-deps clang-format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-# Every package first, so that the first configure finds node, Chromium and the rest.
-test: test-deps dos-test-deps build-all web e2e-browser e2e-dosbox-x dos
+# Every package first, so that the first configure finds node, Chromium and the rest. The tests
+# keep their scratch files (tmux's sockets, the sound's and the browser's folders, temporary
+# files) under $(SCRATCH), removed at the end. Both builds' tests run whatever the other's gave;
+# the last lines say what did not run, why, and what would run it (tools/not-run).
+SCRATCH := $(abspath $(BUILD))/scratch
+TEST_ENV := TMPDIR=$(SCRATCH)/tmp TMUX_TMPDIR=$(SCRATCH)/tmux XDG_RUNTIME_DIR=$(SCRATCH)/run \
+            XDG_CONFIG_HOME=$(SCRATCH)/config XDG_CACHE_HOME=$(SCRATCH)/cache
+test: test-deps build-all web e2e-browser e2e-dosbox-x dos
 	@cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMORA_TESTS=ON -DNUMORA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS)
+	@rm -rf $(SCRATCH) && mkdir -p -m 700 $(SCRATCH) $(SCRATCH)/tmp $(SCRATCH)/tmux $(SCRATCH)/run $(SCRATCH)/config $(SCRATCH)/cache
+	@status=0; for build in $(BUILD) $(BUILD_SAN); do \
+	  echo "cd $$build && ctest --output-on-failure -j $(JOBS)"; \
+	  (cd $$build && env $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --output-junit ctest-results.xml \
+	    --test-output-size-passed 100000) || status=1; \
+	done; \
+	rm -rf $(SCRATCH); echo $$status > $(BUILD)/test-status
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS) || echo 1 > $(BUILD)/test-status
+	@./tools/not-run $(BUILD) $(BUILD_SAN); exit $$(cat $(BUILD)/test-status)
 
 # The libFuzzer targets (fuzz/NAME.cpp), built by CMake with clang against the real libraries in
 # $(FUZZ_BUILD): the terminal input decoder, the console-font reader, the command line and the web
@@ -88,8 +105,8 @@ fuzz: fuzz-build
 	done; exit $$status
 
 # Not part of the tests: Numora next to an ncurses peer (start-up, idle CPU and wake-ups, key latency,
-# memory), bytes against ncurses, the window's frames, the tune's timing, and NUMORA.EXE's idle CPU
-# in DOSBox next to a HLT wait.
+# memory), bytes against ncurses, the window's frames, memory and CPU at the menu, the tune's timing,
+# and NUMORA.EXE's idle CPU in DOSBox next to a HLT wait.
 bench: build-all dos dos-test-deps
 	@./tools/install-deps libncurses-dev
 	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
@@ -98,6 +115,7 @@ bench: build-all dos dos-test-deps
 	./$(BUILD)/bench/bench_bytes_vs_ncurses
 	./$(BUILD)/bench/bench_window_frames
 	sh bench/window_memory.sh ./$(BUILD)/numora
+	sh bench/window_cpu.sh ./$(BUILD)/numora
 	./$(BUILD)/bench/bench_tune_timing
 	python3 bench/dosbox_idle.py $(DOS_BUILD)/NUMORA.EXE
 
@@ -121,7 +139,7 @@ deps:
 	@./tools/install-deps $(RUN_PACKAGES)
 
 test-deps:
-	@./tools/install-deps $(RUN_PACKAGES) $(TEST_PACKAGES)
+	@./tools/install-deps $(NUMORA_TEST_PACKAGES)
 
 # $(DOS_BUILD)/NUMORA.EXE and $(DOS_BUILD)/numora-dos.zip (NUMORA.EXE and its README.TXT).
 dos:
@@ -129,22 +147,17 @@ dos:
 	@cmake -S src/dos -B $(DOS_BUILD) -G Ninja >/dev/null
 	@cmake --build $(DOS_BUILD) -j $(JOBS)
 
-# DOSBox for the DOS build's test (ctest e2e.dosbox), which says so and is skipped without it.
-dos-test-deps:
-	@./tools/install-deps $(DOS_TEST_PACKAGES) || echo "DOSBox cannot be installed: the DOS build's test skips it"
-
 # Every build folder, the emulators' and the page's node modules left alone.
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(WEB_BUILD) $(FUZZ_BUILD) $(DOS_BUILD)
 
-# The headless xterm.js of the terminal matrix, from its lock file. Without node, npm or the
-# network the matrix reports it skipped.
+# The headless xterm.js of the terminal matrix, from its lock file (npm comes with test-deps).
+# Without npm or the network the matrix skips it, and make test's last lines say so.
 .PHONY: e2e-emulators
 e2e-emulators: test-deps
-	@command -v npm >/dev/null 2>&1 || ./tools/install-deps nodejs npm || true
-	@[ -d tests/e2e/xterm_headless/node_modules/@xterm/headless ] || \
-	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund >/dev/null) || \
-	  echo "xterm.js is not installed: the terminal matrix skips it"
+	@[ -d tests/e2e/xterm_headless/node_modules/@xterm/headless ] || ! command -v npm >/dev/null || \
+	  (cd tests/e2e/xterm_headless && npm ci --no-audit --no-fund --no-update-notifier >/dev/null) || \
+	  echo "npm could not install xterm.js (tests/e2e/xterm_headless): the terminal matrix skips it"
 
 # The page (build-web/site/, and all of it in build-web/numora-web.zip): the program as
 # WebAssembly with emscripten, over the native build's generated song, font and icons. Its
@@ -162,17 +175,17 @@ web: build
 # them the test says so and is skipped.
 .PHONY: e2e-browser
 e2e-browser: e2e-emulators
-	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || \
-	  (cd tests/e2e/web && npm ci --no-audit --no-fund >/dev/null) || \
-	  echo "puppeteer-core is not installed: the web page's test skips it"
+	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || ! command -v npm >/dev/null || \
+	  (cd tests/e2e/web && npm ci --no-audit --no-fund --no-update-notifier >/dev/null) || \
+	  echo "npm could not install puppeteer-core (tests/e2e/web): the web page's test skips it"
 
 # DOSBox-X as WebAssembly (npm emulators) for the DOS build's second test, from its lock file.
 # Without it the test says so and is skipped.
 .PHONY: e2e-dosbox-x
 e2e-dosbox-x: e2e-emulators
-	@[ -d tests/e2e/dosbox_x/node_modules/emulators ] || \
-	  (cd tests/e2e/dosbox_x && npm ci --no-audit --no-fund >/dev/null) || \
-	  echo "emulators (DOSBox-X) is not installed: the DOSBox-X test skips it"
+	@[ -d tests/e2e/dosbox_x/node_modules/emulators ] || ! command -v npm >/dev/null || \
+	  (cd tests/e2e/dosbox_x && npm ci --no-audit --no-fund --no-update-notifier >/dev/null) || \
+	  echo "npm could not install emulators (tests/e2e/dosbox_x): the DOSBox-X test skips it"
 
 # make serve [SERVE_PORT=8000]: the page on this machine only.
 serve: web

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/main_sequence.h"
+#include "host/terminal/renderer.h"
 #include "host/text/cp437.h"
 #include "host/text/shown_cells.h"
 #include "support/session.h"
-#include "host/terminal/renderer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "music/built_in_song.h"
 #include "music/pitch_table.h"
 #include "music/song_player.h"
-#include "pc/seam/host.h"
 #include "pc/pc.h"
+#include "pc/seam/host.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "support/session.h"
-#include "support/whole_run.h"
 #include "host/window/console_font.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 namespace {
 

@@ -41,6 +41,10 @@ target_link_libraries(numora_tests PRIVATE numora_screenshot)
 # Each way past the layers, tried with each compiler here: refused, and by the rule it breaks.
 include(tests/layers/layers.cmake)
 
+# Every C++ file in the house format (.clang-format), as make format leaves it.
+add_test(NAME style.format COMMAND sh ${CMAKE_SOURCE_DIR}/tests/style/format_check.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(style.format PROPERTIES SKIP_RETURN_CODE 77)
+
 # The system's code computes in whole numbers only: no floating-point instruction in its library.
 add_test(NAME system.integer_only
          COMMAND sh ${CMAKE_SOURCE_DIR}/tests/system/integer_only.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:numora_system>)

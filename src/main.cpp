@@ -19,10 +19,14 @@
 namespace {
 
 // Writes `text` whole to the standard output, or says that `what` could not be written (a full
-// disk, a file-size limit, a pipe whose reader has gone) and answers status 2.
+// disk, a file-size limit, a pipe whose reader has gone, an error only the close reports, or an
+// output that was closed) and answers status 2.
 int Printed(const std::string& text, const char* what, int status) {
-  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-    return host::Complain(std::string("cannot write ") + what + " to the standard output");
+  const std::string cannot = std::string("cannot write ") + what + " to the standard output";
+  if (host::StandardOutputWasClosed()) return host::Complain(cannot + " (it is closed)");
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout) != 0 ||
+      std::fclose(stdout) != 0)
+    return host::Complain(cannot);
   return status;
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/main_sequence.h"
-#include "host/vga/built_in_font.h"
-#include "host/text/final_screen.h"
 #include "host/machine/real_machine.h"
-#include "pc/seam/run_program.h"
+#include "host/text/final_screen.h"
+#include "host/vga/built_in_font.h"
 #include "host/web/browser_page.h"
 #include "host/web/page_options.h"
 #include "host/web/web_host.h"
+#include "pc/seam/run_program.h"
 
 int main() {
   web::BrowserPage page;

@@ -3,9 +3,9 @@
 // the diskette motor's status, all worked out from the host's clock when they are read.
 #include <cstdint>
 
+#include "pc/memory.h"
 #include "pc/seam/config.h"
 #include "pc/seam/host.h"
-#include "pc/memory.h"
 
 namespace pc {
 

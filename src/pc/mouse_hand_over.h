@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "pc/seam/config.h"
 #include "pc/ints/mouse_driver.h"
 #include "pc/ints/video_bios.h"
 #include "pc/memory.h"
 #include "pc/pending_mouse.h"
+#include "pc/seam/config.h"
 
 namespace pc {
 

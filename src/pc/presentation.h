@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "pc/seam/frame.h"
-#include "pc/seam/host.h"
 #include "pc/ints/video_bios.h"
 #include "pc/memory.h"
+#include "pc/seam/frame.h"
+#include "pc/seam/host.h"
 
 namespace pc {
 

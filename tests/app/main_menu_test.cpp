@@ -8,10 +8,10 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "support/session.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "app/main_sequence.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "support/session.h"
-#include "support/whole_run.h"
 #include "support/bios_keys.h"
 #include "support/sanitizers.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 namespace {
 
@@ -98,10 +98,10 @@ int64_t RandomInput(support::ScriptedHost& host, Stream& r, int64_t at) {
       host.MouseButtons(at, 0);
     } else {  // keys all at once, at times more than the BIOS buffer holds
       for (int n = 2 + r.Below(20); n > 0; --n) {
-        host.Key(at,
-                 r.Chance(70)
-                     ? *support::ParseKey(kProgramKeys[static_cast<size_t>(r.Below(static_cast<int>(kProgramKeys.size())))])
-                     : OtherKey(r));
+        host.Key(at, r.Chance(70)
+                         ? *support::ParseKey(
+                               kProgramKeys[static_cast<size_t>(r.Below(static_cast<int>(kProgramKeys.size())))])
+                         : OtherKey(r));
         at += r.Below(2);
       }
     }

@@ -14,12 +14,12 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "base/random.h"
-#include "support/session.h"
-#include "support/whole_run.h"
 #include "support/bios_keys.h"
 #include "support/sanitizers.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 namespace {
 

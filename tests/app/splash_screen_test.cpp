@@ -11,12 +11,12 @@
 #include "app/splash_screen.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "support/session.h"
 #include "music/song_record.h"
-#include "support/bios_keys.h"
 #include "rt/console.h"
+#include "support/bios_keys.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/screen/screen.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/main_sequence.h"
-#include "support/session.h"
-#include "support/whole_run.h"
 #include "support/bios_keys.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
+#include "support/whole_run.h"
 
 namespace {
 

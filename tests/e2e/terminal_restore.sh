@@ -18,12 +18,6 @@ splash=$(screen_text splash) menu=$(screen_text main-menu) about=$(screen_text a
 picks=$(screen_text picks) prompt=$(screen_text exit) environment=$(screen_text environment)
 farewell=$(screen_text farewell)
 
-# Alternate screen; mouse modes 1000, 1002, 1003, 1006 (tmux keeps one of the first three);
-# cursor shown; autowrap.
-modes() { t display -p -t r '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}#{wrap_flag}'; }
-taken="1 0011 00"
-given_back="0 0000 11"
-
 # A fresh tmux server with one pane running $1, in the work directory, no core files.
 new_pane() {
   next_server
@@ -45,15 +39,6 @@ start() {
 }
 to_menu() { key Space; wait_for "$menu"; }
 pid() { cat "$work/pid"; }
-
-# The run has ended with status $2: the terminal as it was.
-ended() {  # name, status
-  wait_for DONE; check "$1: ends" $?
-  t capture-pane -p -t r > "$work/screen"
-  grep -q "EXIT=$2\$" "$work/screen"; check "$1: status $2" $?
-  cmp -s "$work/before" "$work/after"; check "$1: terminal modes restored" $?
-  [ "$(modes)" = "$given_back" ]; check "$1: normal screen, no mouse reporting, cursor, autowrap" $?
-}
 
 # The normal end, through the exit prompt and the environmental message.
 start

@@ -5,8 +5,18 @@ run=0
 sock="numora-$name-$$-0"
 work=$(mktemp -d)
 fail=0
+# tmux's sockets, and what the sound libraries keep (PulseAudio's runtime and configuration
+# folders), in the test's own folder, which goes with it; tmux's in /tmp where the folder's path
+# is too long for a socket's.
+scratch_tmux=$work
+[ ${#work} -le 60 ] || scratch_tmux=$(mktemp -d /tmp/numora-tmux.XXXXXX)
+mkdir -m 700 "$work/.runtime"
+export TMUX_TMPDIR="$scratch_tmux" XDG_RUNTIME_DIR="$work/.runtime" XDG_CONFIG_HOME="$work/.config"
+# The panes' interactive shells keep their history there too, and the script's programs their
+# temporary files (lintian's, in the package's test).
+export HISTFILE="$work/.bash_history" TMPDIR="$work"
 t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
+cleanup() { t kill-server 2>/dev/null; rm -rf "$work" "$scratch_tmux"; }
 trap cleanup EXIT
 
 check() {  # name, condition result; answers it
@@ -18,6 +28,22 @@ next_server() {
   t kill-server 2>/dev/null
   run=$((run + 1))
   sock="numora-$name-$$-$run"
+}
+
+# The pane's alternate screen; mouse modes 1000, 1002, 1003, 1006 (tmux keeps one of the first
+# three); cursor shown; autowrap. As a program that took the terminal and as one that gave it back.
+modes() { t display -p -t "$pane" '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}#{wrap_flag}'; }
+taken="1 0011 00"
+given_back="0 0000 11"
+
+# The run in the pane, started by a script that writes the terminal's modes to $work/before and
+# $work/after around it, then EXIT=status and DONE, has ended with status $2: the terminal as it was.
+ended() {  # name, status
+  wait_for DONE; check "$1: ends" $?
+  t capture-pane -p -t "$pane" > "$work/screen"
+  grep -q "EXIT=$2\$" "$work/screen"; check "$1: status $2" $?
+  cmp -s "$work/before" "$work/after"; check "$1: terminal modes restored" $?
+  [ "$(modes)" = "$given_back" ]; check "$1: normal screen, no mouse reporting, cursor, autowrap" $?
 }
 
 # The text that tells a screen of the whole run.

@@ -1,9 +1,10 @@
 #!/bin/sh
 # A sound device whose opening never finishes holds no ending of the run: ALSA's default device
 # a file plugin writing to a FIFO nobody reads, in an 80x25 tmux pane (SIGTERM, the terminal
-# closed, the program's own end), and SDL's disk driver writing to such a FIFO for the window on
-# SDL's dummy video (SIGTERM, SIGHUP). Each ends within half a second, the terminal given back,
-# and the run says on stderr that it went without sound once the device has been given up.
+# closed, the program's own end), and the same for the window on SDL's dummy video (SIGTERM,
+# SIGHUP; SDL's disk driver writing to such a FIFO, where ALSA's library is missing). Each ends
+# within half a second, the terminal given back, and the run says on stderr that it went without
+# sound once the device has been given up. A window whose X display goes away meanwhile says so.
 #
 #   wedged_sound.sh NUMORA NUMORA_SCENARIO
 set -u
@@ -16,9 +17,6 @@ environment=$(screen_text environment)
 mkfifo "$work/fifo"
 # Read by ALSA's configuration, through HOME.
 printf 'pcm.!default { type file slave.pcm null file "%s" format "raw" }\n' "$work/fifo" > "$work/.asoundrc"
-
-modes() { t display -p -t r '#{alternate_on} #{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}#{wrap_flag}'; }
-given_back="0 0000 11"
 
 # The program in a fresh pane, its sound to the FIFO; its pid in $work/pid, its stderr in $work/err.
 start() {
@@ -34,13 +32,6 @@ RUN
   t -f /dev/null new-session -d -s r -x 80 -y 25 -c "$work" "sh $work/run; exec sleep 600"
   t set-option -t r status off
   wait_for "$splash"; check "$1: the run goes on while the device opens" $?
-}
-ended() {  # name, status
-  wait_for DONE; check "$1: ends" $?
-  t capture-pane -p -t r > "$work/screen"
-  grep -q "EXIT=$2\$" "$work/screen"; check "$1: status $2" $?
-  cmp -s "$work/before" "$work/after"; check "$1: terminal modes restored" $?
-  [ "$(modes)" = "$given_back" ]; check "$1: normal screen, no mouse reporting, cursor, autowrap" $?
 }
 
 start "SIGTERM"
@@ -71,10 +62,10 @@ kill -KILL "$(cat "$work/pid")" 2>/dev/null
 grep -qx "numora: the sound device did not open within 3 s: the run went on without sound" "$work/err"
 check "own end: says the run went without sound (stderr: $(cat "$work/err"))" $?
 
-# The window, on SDL's dummy video with the disk driver: it reads its events while the device
-# opens, and ends of a signal at once.
+# The window, on SDL's dummy video: it reads its events while the device opens, and ends of a
+# signal at once.
 window() {  # signal, status
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/fifo" "$numora" --window \
+  HOME=$work SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/fifo" "$numora" --window \
     </dev/null >/dev/null 2>"$work/err" &
   p=$!
   sleep 1
@@ -86,6 +77,29 @@ window() {  # signal, status
 }
 window TERM 143
 window HUP 129
+
+# The window on an X display that goes away while the device opens, stderr pointed away for the
+# device's probe: status 1, and one line on the real stderr.
+if command -v Xvfb >/dev/null 2>&1; then
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  i=0
+  while ! grep -q '^[0-9]' "$work/display" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+  HOME=$work DISPLAY=:$(head -1 "$work/display") "$numora" --window </dev/null >/dev/null 2>"$work/err" &
+  p=$!
+  sleep 1
+  kill "$xvfb"
+  wait "$xvfb"
+  gone_within "$p" 2000; check "window, display gone: ends" $?
+  kill -KILL "$p" 2>/dev/null
+  wait "$p"
+  status=$?
+  check "window, display gone: status 1 (got $status)" $((status != 1))
+  grep -qx "numora: the window's display went away" "$work/err"
+  check "window, display gone: says so (stderr: $(cat "$work/err"))" $?
+else
+  echo "skipped: the window whose display goes away (no Xvfb; Debian package xvfb)"
+fi
 
 if [ $fail = 0 ]; then echo "wedged sound: all passed"; else echo "wedged sound: failures"; fi
 exit $fail

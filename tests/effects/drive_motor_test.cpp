@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "effects/drive_motor.h"
-#include "support/session.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "support/session.h"
 #include "music/pitch_table.h"
 #include "music/song_player.h"
 #include "music/song_record.h"
-#include "support/bios_keys.h"
 #include "rt/console.h"
+#include "support/bios_keys.h"
+#include "support/session.h"
 
 namespace {
 

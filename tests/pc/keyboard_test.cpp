@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/session.h"
-#include "support/bios_keys.h"
 #include "rt/console.h"
 #include "rt/runtime.h"
+#include "support/bios_keys.h"
+#include "support/session.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/seam/frame.h"
 #include "pc/pc.h"
+#include "pc/seam/frame.h"
 
 namespace support {
 

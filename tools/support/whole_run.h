@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "support/scripted_host.h"
 #include "pc/seam/frame.h"
+#include "support/scripted_host.h"
 
 namespace support {
 

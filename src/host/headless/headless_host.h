@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/seam/host.h"
 #include "pc/pc.h"
+#include "pc/seam/host.h"
 
 namespace headless {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "host/headless/headless_host.h"
-#include "pc/seam/config.h"
 #include "pc/pc.h"
+#include "pc/seam/config.h"
 
 namespace headless {
 

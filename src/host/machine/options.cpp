@@ -48,7 +48,6 @@ std::optional<std::string> FirstOf(const std::vector<std::string>& given, std::i
 
 // Every option given is used: --pick runs nothing else, and the window's own options need the window.
 std::string CombinationError(const Options& o, const std::vector<std::string>& given) {
-  if (o.help || o.version) return {};
   if (o.picks > 0)
     if (const auto other =
             FirstOf(given, {"--mono", "--no-mouse", "--mute", "--wav", "--window", "--scale", "--font", "--charset"}))
@@ -67,6 +66,7 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
   Options o;
   o.mono = noColor;
   std::vector<std::string> given;  // the options' names, without their values
+  std::string firstError;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     given.push_back(a.substr(0, a.find('=')));
@@ -99,9 +99,13 @@ Options ParseOptions(const std::vector<std::string>& args, bool noColor) {
       if (o.error.empty() && o.fontPath.empty()) o.error = "option '--font' needs a file name";
     } else
       o.error = "unknown option '" + a + "'";
-    if (!o.error.empty()) return o;
+    if (firstError.empty()) firstError = o.error;
+    o.error.clear();
   }
-  o.error = CombinationError(o, given);
+  // --help and --version print their text whatever else is given: the help is what someone who
+  // mistyped an option next to it needs.
+  if (o.help || o.version) return o;
+  o.error = firstError.empty() ? CombinationError(o, given) : firstError;
   return o;
 }
 

@@ -6,10 +6,14 @@
 #include <cerrno>
 
 namespace host {
+namespace {
+bool outputWasClosed = false;
+}  // namespace
 
 bool SettleStandardFds() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    if (fd == 1) outputWasClosed = true;
     // The lowest free descriptor: this one, as those below it are open.
     const int null = ::open("/dev/null", O_RDWR);
     if (null != fd) {
@@ -19,5 +23,7 @@ bool SettleStandardFds() {
   }
   return true;
 }
+
+bool StandardOutputWasClosed() { return outputWasClosed; }
 
 }  // namespace host

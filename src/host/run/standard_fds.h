@@ -6,5 +6,8 @@ namespace host {
 
 // Opens /dev/null on each of them that is closed; false if that cannot be done.
 bool SettleStandardFds();
+// Whether the standard output was closed when SettleStandardFds found it: what is written to it
+// goes nowhere.
+bool StandardOutputWasClosed();
 
 }  // namespace host

@@ -28,8 +28,6 @@ std::unique_ptr<DeviceSpeaker> OpenAnyDevice(int64_t nowUs) {
   return SdlSpeaker::Open(nowUs);
 }
 
-std::unique_ptr<DeviceSpeaker> OpenSdlDevice(int64_t nowUs) { return SdlSpeaker::Open(nowUs); }
-
 }  // namespace
 
 bool Speakers::OpenWav(const std::string& path, std::string& error) {
@@ -46,7 +44,6 @@ void Speakers::OpenDevice(int64_t nowUs, AudioDevice device) {
   switch (device) {
     case AudioDevice::kNone: return;
     case AudioDevice::kAny: device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenAnyDevice); return;
-    case AudioDevice::kSdl: device_ = std::make_unique<DeferredSpeaker>(nowUs, &OpenSdlDevice); return;
   }
 }
 

@@ -14,8 +14,7 @@ namespace sound {
 // Which audio device a run opens, on a thread of its own while the run goes on.
 enum class AudioDevice {
   kNone,  // muted
-  kAny,   // ALSA's, or else SDL's
-  kSdl    // SDL's alone: where SDL is in use already (the window), and ALSA would save nothing
+  kAny    // ALSA's, or else SDL's: ALSA's costs less, also in the window (no device polling of SDL's)
 };
 
 class Speakers {

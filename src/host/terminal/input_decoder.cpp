@@ -1,7 +1,7 @@
 #include "host/terminal/input_decoder.h"
 
-#include "host/text/cp437.h"
 #include "host/terminal/escape_sequences.h"
+#include "host/text/cp437.h"
 #include "pc/seam/keyboard_layout.h"
 
 namespace term {

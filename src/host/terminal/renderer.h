@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "host/terminal/cursor_moves.h"
+#include "host/terminal/screen_placement.h"
 #include "host/text/line_drawing.h"
 #include "host/text/sgr.h"
 #include "host/text/shown_cells.h"
 #include "host/text/terminal_colours.h"
-#include "host/terminal/cursor_moves.h"
-#include "host/terminal/screen_placement.h"
 #include "pc/seam/frame.h"
 
 namespace term {

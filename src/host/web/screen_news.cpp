@@ -89,8 +89,8 @@ std::string ScreenNews(const pc::Frame* before, const pc::Frame& after, const st
       if (cell.column == column && cell.row == row) return true;
     return false;
   };
-  std::vector<int> newText;    // rows whose characters changed
-  std::vector<int> newLook;    // rows where only attributes did
+  std::vector<int> newText;  // rows whose characters changed
+  std::vector<int> newLook;  // rows where only attributes did
   for (int row = 0; row < after.rows; ++row) {
     bool text = fresh;
     bool looks = false;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "host/run/real_host.h"
 #include "host/vga/cp437_font.h"
 #include "host/vga/desktop_keyboard.h"
-#include "host/run/real_host.h"
 #include "host/vga/vga_picture.h"
 #include "host/window/signal_events.h"
 #include "host/window/window_display.h"

@@ -14,6 +14,7 @@
 #include "host/vga/built_in_font.h"
 #include "host/vga/frame_raster.h"
 #include "host/window/console_font.h"
+#include "host/window/display_loss.h"
 #include "host/window/window_display.h"
 #include "host/window/window_host.h"
 
@@ -60,12 +61,13 @@ int WindowMain(const host::Options& options, const pc::MachineConfig& machineCon
     SDL_Quit();
     return host::Complain("cannot open a window: " + error);
   }
+  SayWhenTheDisplayGoesAway();
 
   std::string after;
   host::RunEnd end;
   {
     WindowHost host(*display, *font, !options.noMouse);
-    end = host::RunOnRealHost(host, speakers, options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kSdl,
+    end = host::RunOnRealHost(host, speakers, options.mute ? sound::AudioDevice::kNone : sound::AudioDevice::kAny,
                               machineConfig, program);
     after = host::TextAfter(end, host.Output(), ::isatty(1) != 0);
   }

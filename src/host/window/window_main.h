@@ -1,7 +1,7 @@
 #pragma once
 #include "host/machine/options.h"
-#include "pc/seam/run_program.h"
 #include "pc/seam/config.h"
+#include "pc/seam/run_program.h"
 
 namespace window {
 

@@ -2,8 +2,8 @@
 // int 11h: the equipment list the BIOS keeps at 0040:0010.
 #include <cstdint>
 
-#include "pc/seam/config.h"
 #include "pc/memory.h"
+#include "pc/seam/config.h"
 #include "rt/regs.h"
 
 namespace pc {

@@ -4,9 +4,9 @@
 // unless the host keeps the flags there itself as the modifier keys change.
 #include <cstdint>
 
-#include "pc/seam/frame.h"
 #include "pc/keyboard_buffer.h"
 #include "pc/memory.h"
+#include "pc/seam/frame.h"
 #include "pc/wait/wait_loop.h"
 #include "rt/regs.h"
 

@@ -3,8 +3,8 @@
 // machine under one also shows the multitasker's shadow video buffer on the display.
 #include <cstdint>
 
-#include "pc/seam/config.h"
 #include "pc/memory.h"
+#include "pc/seam/config.h"
 #include "rt/regs.h"
 
 namespace pc {

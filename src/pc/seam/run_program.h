@@ -10,8 +10,8 @@ using Program = void (*)();
 
 struct ProgramResult {
   int code = 0;
-  bool fatal = false;    // a fatal error: its line is the last of the host's standard output
-  Frame lastScreen;  // what the display showed at the end
+  bool fatal = false;  // a fatal error: its line is the last of the host's standard output
+  Frame lastScreen;    // what the display showed at the end
 };
 
 // A host's own reasons to stop the run (HostEnd) pass through, the PC taken down on the way.

@@ -22,10 +22,10 @@
 #include <optional>
 
 #include "pc/bios_clock.h"
-#include "pc/seam/host.h"
-#include "pc/seam/machine_port.h"
 #include "pc/mouse_hand_over.h"
 #include "pc/presentation.h"
+#include "pc/seam/host.h"
+#include "pc/seam/machine_port.h"
 #include "pc/wait/clock_backoff.h"
 #include "pc/wait/delay_timeline.h"
 #include "pc/wait/idle_detector.h"

@@ -8,9 +8,9 @@
 #include "app/main_sequence.h"
 #include "host/text/cp437.h"
 #include "host/text/shown_cells.h"
-#include "support/session.h"
-#include "support/bios_keys.h"
 #include "scenario.h"
+#include "support/bios_keys.h"
+#include "support/session.h"
 
 namespace e2e {
 namespace {

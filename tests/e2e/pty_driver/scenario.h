@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/whole_run.h"
 #include "screen_dump.h"
+#include "support/whole_run.h"
 
 namespace e2e {
 

@@ -83,11 +83,22 @@ const steps = (variant) =>
       return { name, compared: compared === "1", screen, text, row: +row, column: +column, gone, inputs };
     });
 
+// The browser's profiles and its home (its configuration, caches, the sound server's folders) in
+// a folder of the test's own, removed at its end.
+const browserHome = fs.mkdtempSync(path.join(os.tmpdir(), "numora-browser-"));
+fs.mkdirSync(path.join(browserHome, "run"), { mode: 0o700 });
 async function launch(extra = [], env = undefined, headless = true) {
   return puppeteer.launch({
     executablePath: chromium,
     headless,
-    env,
+    userDataDir: fs.mkdtempSync(path.join(browserHome, "profile-")),
+    env: {
+      ...(env ?? process.env),
+      HOME: browserHome,
+      XDG_CONFIG_HOME: path.join(browserHome, "config"),
+      XDG_CACHE_HOME: path.join(browserHome, "cache"),
+      XDG_RUNTIME_DIR: path.join(browserHome, "run"),
+    },
     args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--window-size=900,560", ...extra],
   });
 }
@@ -779,5 +790,6 @@ try {
 } finally {
   server.close();
   fs.rmSync(siteCopy, { recursive: true, force: true });
+  fs.rmSync(browserHome, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);

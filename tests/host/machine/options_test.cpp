@@ -37,6 +37,7 @@ TEST(Options, TheWindowsOptions) {
 
 // An option is used or refused, never silently dropped: --pick runs nothing else, and the
 // window's own options need the window. --help and --version run nothing, so they take any.
+// The first error found is the one told.
 TEST(Options, OptionsThatWouldGoUnusedAreRefused) {
   using V = std::vector<std::string>;
   const struct {
@@ -51,6 +52,13 @@ TEST(Options, OptionsThatWouldGoUnusedAreRefused) {
       {{"--font", "f.psf", "--mono"}, "option '--font' is the window's: it needs '--window'"},
       {{"--pick", "--help"}, ""},
       {{"--version", "--scale=2"}, ""},
+      // --help and --version print their text whatever else is given, wrong options too.
+      {{"--help", "--bogus"}, ""},
+      {{"--bogus", "--help"}, ""},
+      {{"--pick=0", "--version"}, ""},
+      {{"--help", "--scale"}, ""},
+      {{"--bogus", "--mute"}, "unknown option '--bogus'"},
+      {{"--scale=x", "--bogus"}, "option '--scale' takes a whole number from 1 to 16"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(host::ParseOptions(args, false).error, error) << args.front();
   // NO_COLOR is no option given.

@@ -11,11 +11,11 @@
 
 #include "app/main_sequence.h"
 #include "host/text/cp437.h"
-#include "support/session.h"
-#include "support/whole_run.h"
 #include "support/screen_compare.h"
+#include "support/session.h"
 #include "support/terminal_model.h"
 #include "support/vga_frame.h"
+#include "support/whole_run.h"
 
 namespace term {
 namespace {
@@ -65,8 +65,8 @@ std::string Name(bool on) { return on ? "on" : "off"; }
       if (c >= 0 && r >= 0 && c < frame.columns && r < frame.rows) continue;
       if (shown.glyph != " " || shown.background)
         return ::testing::AssertionFailure()
-               << "terminal " << support::CellName(column + 1, row + 1) << ", beside the screen: '"
-               << shown.glyph << "' on " << Name(shown.background) << " where a blank was expected";
+               << "terminal " << support::CellName(column + 1, row + 1) << ", beside the screen: '" << shown.glyph
+               << "' on " << Name(shown.background) << " where a blank was expected";
     }
   support::CellTexts expectedGlyphs, shownGlyphs;
   std::string first;
@@ -109,8 +109,7 @@ std::string Name(bool on) { return on ? "on" : "off"; }
     return ::testing::AssertionFailure() << first
                                          << (differing > 1 ? " (" + std::to_string(differing) + " cells differ)" : "")
                                          << "\n"
-                                         << support::Neighbourhood(expectedGlyphs, shownGlyphs, firstColumn,
-                                                                           firstRow);
+                                         << support::Neighbourhood(expectedGlyphs, shownGlyphs, firstColumn, firstRow);
   pc::CursorState shownCursor = frame.cursor;
   shownCursor.hidden = !model.cursorVisible();
   if (CursorShows(frame)) {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <random>
 
+#include "host/terminal/renderer.h"
 #include "host/text/cp437.h"
 #include "host/text/line_drawing.h"
 #include "host/text/shown_cells.h"
-#include "host/terminal/renderer.h"
 #include "pc/seam/frame.h"
 #include "support/screen_compare.h"
 

@@ -15,8 +15,8 @@
 #include "host/vga/frame_raster.h"
 #include "pc/pc.h"
 #include "pc/seam/run_program.h"
-#include "support/whole_run.h"
 #include "support/vga_frame.h"
+#include "support/whole_run.h"
 #include "vga_font.h"
 
 namespace {
@@ -333,7 +333,8 @@ TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
   host.KeepShowing(host.Now() + 2'000'000);
   const size_t blinks = page.pictures.size() - before;
   EXPECT_GE(blinks, 15u);  // 2 s of 8-frame phases at 70 Hz: 17 changes
-  for (size_t i = before + 1; i < page.pictures.size(); ++i) EXPECT_NE(page.pictures[i].rgba, page.pictures[i - 1].rgba);
+  for (size_t i = before + 1; i < page.pictures.size(); ++i)
+    EXPECT_NE(page.pictures[i].rgba, page.pictures[i - 1].rgba);
 
   page.reducedMotion = true;
   host.KeepShowing(host.Now() + 2'000'000);

@@ -5,11 +5,11 @@
 #include <csignal>
 #include <memory>
 
-#include "host/vga/frame_raster.h"
 #include "host/run/host_end.h"
 #include "host/run/signals.h"
-#include "support/bios_keys.h"
+#include "host/vga/frame_raster.h"
 #include "pc/pc.h"
+#include "support/bios_keys.h"
 #include "support/vga_frame.h"
 #include "vga_font.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "support/session.h"
 #include "rt/runtime.h"
+#include "support/session.h"
 
 namespace {
 

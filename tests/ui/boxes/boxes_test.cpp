@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "support/session.h"
 #include "rt/heap.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/boxes/box_layout.h"
 #include "ui/boxes/message_box.h"
 #include "ui/boxes/prompt_box.h"

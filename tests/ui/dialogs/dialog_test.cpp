@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "support/session.h"
 #include "rt/heap.h"
 #include "support/dialog_script.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/dialogs/button.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/dialog_keys.h"

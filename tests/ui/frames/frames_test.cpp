@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "support/session.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/frames/frames.h"
 #include "ui/screen/screen.h"
 

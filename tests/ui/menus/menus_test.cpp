@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "support/session.h"
 #include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/input/mouse_input.h"
 #include "ui/menus/menu.h"
 #include "ui/menus/menu_layout.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "support/session.h"
 #include "rt/heap.h"
 #include "rt/runtime.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/copies.h"
 #include "ui/screen/screen.h"

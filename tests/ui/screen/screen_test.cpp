@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/startup.h"
-#include "support/session.h"
 #include "rt/heap.h"
 #include "support/screen_compare.h"
 #include "support/screen_picture.h"
+#include "support/session.h"
 #include "ui/input/mouse_input.h"
 #include "ui/screen/screen.h"
 
