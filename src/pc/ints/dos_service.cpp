@@ -12,8 +12,23 @@ void DosService::Call(rt::Regs& r) {
   switch (r.ah()) {
     case 0x06: DirectConsole(r); break;
     case 0x2C: TimeOfDay(r); break;
+    case 0x48: Allocate(r); break;
     default: break;
   }
+}
+
+// BX paragraphs: AX the block's segment; or carry, AX 8 (not enough memory) and BX the most there is.
+void DosService::Allocate(rt::Regs& r) {
+  const uint16_t left = static_cast<uint16_t>(kFreeMemoryEnd - nextFree_);
+  if (r.bx > left) {
+    r.ax = 8;
+    r.bx = left;
+    r.set_cf(true);
+    return;
+  }
+  r.ax = nextFree_;
+  nextFree_ = static_cast<uint16_t>(nextFree_ + r.bx);
+  r.set_cf(false);
 }
 
 void DosService::DirectConsole(rt::Regs& r) {
