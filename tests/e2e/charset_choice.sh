@@ -10,8 +10,6 @@ set -u
 numora=$1 scenario=$2
 name=charset pane=c wait_steps=200
 . "$(dirname "$0")/tmux_lib.sh"
-# The tmux servers' sockets in the work directory, which the end of the test removes.
-export TMUX_TMPDIR="$work"
 menu=$(screen_text main-menu) prompt=$(screen_text exit) environment=$(screen_text environment)
 farewell=$(screen_text farewell) splash=$(screen_text splash)
 

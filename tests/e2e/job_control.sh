@@ -10,8 +10,6 @@ set -u
 numora=$1 scenario=$2
 name=jobs pane=j wait_steps=300
 . "$(dirname "$0")/tmux_lib.sh"
-# The tmux servers' sockets in the work directory, which the end of the test removes.
-export TMUX_TMPDIR="$work"
 menu=$(screen_text main-menu) prompt=$(screen_text exit) environment=$(screen_text environment)
 
 modes() { t display -p -t j '#{alternate_on} #{mouse_any_flag}#{mouse_sgr_flag} #{cursor_flag}'; }

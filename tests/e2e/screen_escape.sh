@@ -10,8 +10,6 @@ set -u
 numora=$1 scenario=$2
 name=screen pane=s wait_steps=100
 . "$(dirname "$0")/tmux_lib.sh"
-# The tmux servers' sockets in the work directory, which the end of the test removes.
-export TMUX_TMPDIR="$work"
 command -v screen >/dev/null || { echo "GNU screen is not installed: Esc inside it is not tried"; exit 77; }
 menu=$(screen_text main-menu) about=$(screen_text about) picks=$(screen_text picks) prompt=$(screen_text exit)
 
