@@ -66,8 +66,8 @@ TEST(PageOptions, AnUnknownNameIsShownWholeAndPrintable) {
       {"?a%00b", "\"a%00b\""},
       {"?a%0Ab%7F", "\"a%0Ab%7F\""},
       {"?%C3%A9t%C3%A9", "\"\xC3\xA9t\xC3\xA9\""},  // été, whole letters kept
-      {"?%FF%C3", "\"%FF%C3\""},                  // no UTF-8 at all, and a letter cut short
-      {"?%ED%A0%80", "\"%ED%A0%80\""},            // a surrogate is no letter
+      {"?%FF%C3", "\"%FF%C3\""},                    // no UTF-8 at all, and a letter cut short
+      {"?%ED%A0%80", "\"%ED%A0%80\""},              // a surrogate is no letter
       {"?" + forty + "%C3%A9%C3%A9", "\"" + forty + "\xC3\xA9\xE2\x80\xA6\""},  // cut after 40 letters
   };
   for (const auto& c : cases) {

@@ -15,8 +15,8 @@
 #include "host/vga/frame_raster.h"
 #include "pc/pc.h"
 #include "pc/run_program.h"
-#include "support/whole_run.h"
 #include "support/vga_frame.h"
+#include "support/whole_run.h"
 #include "vga_font.h"
 
 namespace {
@@ -255,7 +255,7 @@ pc::ProgramResult RunOn(FakePage& page, web::WebHost& host, const pc::MachineCon
 // The real program on the web host, through the whole run by the page's events. It ends with
 // status 0 and the farewell in the last picture, which is the VGA picture of the PC's last screen.
 TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
-  for (const char* variant : {"keys", "mouse"}) {
+  for (const char* variant : {"keys", "mixed"}) {
     SCOPED_TRACE(variant);
     FakePage page;
     ScriptWholeRun(page, variant);
@@ -316,7 +316,7 @@ TEST(WebHostRun, TheSettledScreenIsReadOutWithWhatChanged) {
   }
   ASSERT_GE(page.readOuts.size(), 3u);
   const auto menu = page.readOuts[page.readOuts.size() - 2], moved = page.readOuts.back();
-  EXPECT_NE(menu.screen.find("Main Menu\nAbout\nPick 'Em\nQuit\n"), std::string::npos) << menu.screen;
+  EXPECT_NE(menu.screen.find("Main Menu\nAbout (highlighted)\nPick 'Em\nQuit\n"), std::string::npos) << menu.screen;
   EXPECT_NE(menu.news.find("Highlighted: About\n"), std::string::npos) << menu.news;
   EXPECT_EQ(moved.news.substr(0, 9), "Pick 'Em\n") << moved.news;
   EXPECT_GE(moved.at, 3'300'000);
@@ -333,7 +333,8 @@ TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
   host.KeepShowing(host.Now() + 2'000'000);
   const size_t blinks = page.pictures.size() - before;
   EXPECT_GE(blinks, 15u);  // 2 s of 8-frame phases at 70 Hz: 17 changes
-  for (size_t i = before + 1; i < page.pictures.size(); ++i) EXPECT_NE(page.pictures[i].rgba, page.pictures[i - 1].rgba);
+  for (size_t i = before + 1; i < page.pictures.size(); ++i)
+    EXPECT_NE(page.pictures[i].rgba, page.pictures[i - 1].rgba);
 
   page.reducedMotion = true;
   host.KeepShowing(host.Now() + 2'000'000);
@@ -344,6 +345,87 @@ TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
   for (size_t i = 0; i < shown.rgb.size(); i += 3)
     rgba.insert(rgba.end(), {shown.rgb[i], shown.rgb[i + 1], shown.rgb[i + 2], 0xFF});
   EXPECT_TRUE(page.pictures.back().rgba == rgba);
+}
+
+// The whole run as a blind user hears it from the live region, announcement by announcement: by
+// keys, and with the exit box cancelled and opened again. A screen is told once, a box that goes
+// tells where the person is back, the status line only where its help changes, the end last.
+TEST(WebHostRun, ABlindUserHearsTheRunAnnouncementByAnnouncement) {
+  const std::string kSplash =
+      "Numora Lite - Megabloom Edition\n"
+      "Numora Lite\n"
+      "ZiduroDevi's Lottery Number Generator\n"
+      "Megabloom Edition - v.1.0\n"
+      "Copyright (c) 1994-1995 ZiduroDevi\n"
+      "◄ The\n"
+      "◄ Vexil's Home of ZiduroDevi\n"
+      "◄ Quarn BBS (555) 014-2290\n"
+      "Numora Lite 1.0 ZiduroDevi Music: ON\n"
+      "Press any key to go on.\n";
+  const std::string kAboutBox =
+      "Main Menu\n"
+      "About Numora\n"
+      "Numora Lite\n"
+      "ZiduroDevi's Lottery Number Generator\n"
+      "Megabloom Edition, v1.0\n"
+      "Copyright (c) 1994-1995 ZiduroDevi\n"
+      "All Rights Reserved.\n"
+      "OK\n"
+      "Highlighted: OK\n";
+  const std::string kMenu =
+      "About\n"
+      "Pick 'Em\n"
+      "Quit\n"
+      "About this Program.\n"
+      "Highlighted: About\n";
+  const std::string kPicks =
+      "Your Lottery Numbers\n"
+      "SPECIAL MEGABLOOM LOTTERY PICKS\n"
+      "3 20 21 28 36 48\n"
+      "Write these numbers down. They will be\n"
+      "eventual winning numbers.\n";
+  const std::string kBackOnPickEm =
+      "Pick 'Em\n"
+      "Have Numora Lite Work its Magic.\n";
+  const std::string kExitBox =
+      "Exit Numora Lite\n"
+      "Are you sure you want to exit?\n"
+      "Exit Cancel\n"
+      "Highlighted: Exit\n";
+  const std::string kEnvironment =
+      "Save the Quorvas\n"
+      "Sorry for the annoying Environmental message, but\n"
+      "we here at ZiduroDevi just wanted to let you know\n"
+      "that we fully support the effort to halt reckless\n"
+      "deforestation, especially of the Tropical Rain Forests,\n"
+      "where a great many quorvas like to make their home.\n"
+      "Please do your part in saving our planet. Write to your\n"
+      "House Representative and Senator. May the Quorvas Run Free!\n"
+      "OK\n"
+      "Highlighted: OK\n";
+  const std::string kFarewellAndEnd =
+      "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.\n"
+      "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud\n"
+      "Numora Lite has ended.\n";
+  const std::map<std::string, std::vector<std::string>> heard{
+      {"keys", {kSplash, kAboutBox, kMenu, kPicks, kPicks, kBackOnPickEm, kExitBox, kEnvironment, kFarewellAndEnd}},
+      {"mixed",
+       {kSplash, kAboutBox, kMenu, kPicks, kPicks, kBackOnPickEm, kExitBox,
+        "Quit\n"
+        "Return to your girly-man operating system.\n",
+        kExitBox, kEnvironment, kFarewellAndEnd}},
+  };
+  for (const auto& [variant, expected] : heard) {
+    FakePage page;
+    ScriptWholeRun(page, variant.c_str());
+    web::WebHost host(page, screenshot::kVgaFont, true, true);
+    ASSERT_EQ(RunOn(page, host, pc::MachineConfig{}).code, 0);
+    host.TellEnd("Numora Lite has ended.");
+    std::vector<std::string> news;
+    for (const FakePage::Reading& reading : page.readOuts)
+      if (!reading.news.empty()) news.push_back(reading.news);
+    EXPECT_EQ(news, expected) << variant;
+  }
 }
 
 }  // namespace
