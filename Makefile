@@ -160,11 +160,11 @@ web: build
 # them the test says so and is skipped.
 .PHONY: e2e-browser
 e2e-browser: e2e-emulators
-	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || \
+	@[ -d tests/e2e/web/node_modules/puppeteer-core ] && [ -d tests/e2e/web/node_modules/axe-core ] || \
 	  (cd tests/e2e/web && npm ci --no-audit --no-fund >/dev/null) || \
 	  echo "puppeteer-core is not installed: the web page's test skips it"
 
 # make serve [SERVE_PORT=8000]: the page on this machine only.
 serve: web
 	@echo "Numora Lite in a browser: http://127.0.0.1:$(SERVE_PORT)/"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(SERVE_PORT)
+	./tools/serve-site $(WEB_BUILD)/site $(SERVE_PORT)

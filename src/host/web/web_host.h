@@ -61,6 +61,7 @@ class WebHost : public pc::Host {
   Cell mouseCell_;
   // The screen as last read out, and where the PC's pointer stood on it and stands now.
   std::vector<pc::Frame> told_;
+  std::string lastNews_;
   std::optional<Cell> toldPointer_;
   std::optional<Cell> pointer_;
   bool unread_ = false;

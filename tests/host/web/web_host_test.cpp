@@ -182,7 +182,7 @@ TEST_F(WebHostTest, AWaitGivesThePageControlUntilTheDeadlineOrTheNextBlink) {
   EXPECT_EQ(page.pictures.size(), 1u);
   EXPECT_EQ(page.waits, 2);
   ASSERT_EQ(page.readOuts.size(), 1u);
-  EXPECT_EQ(page.readOuts[0].at, 300'000);
+  EXPECT_EQ(page.readOuts[0].at, 500'000);
   EXPECT_EQ(page.now, 10'000'000);
 
   pc::Frame frame = term::testing::VgaFrame();
@@ -214,10 +214,10 @@ TEST_F(WebHostTest, TheSpeakerGoesToThePageUnlessMuted) {
 }
 
 // The whole run of `variant` as the page's events: keys by their codes, clicks by canvas pixels.
-void ScriptWholeRun(FakePage& page, const char* variant) {
+void ScriptWholeRun(FakePage& page, const char* variant, int64_t stepMs = 1000) {
   int64_t at = 0;
   for (const support::Step& step : support::WholeRun(variant)) {
-    at += 1000;
+    at += stepMs;
     int64_t t = at;
     for (const support::Input& input : step.inputs) {
       if (input.key.empty()) {
@@ -319,8 +319,8 @@ TEST(WebHostRun, TheSettledScreenIsReadOutWithWhatChanged) {
   EXPECT_NE(menu.screen.find("Main Menu\nAbout (highlighted)\nPick 'Em\nQuit\n"), std::string::npos) << menu.screen;
   EXPECT_NE(menu.news.find("Highlighted: About\n"), std::string::npos) << menu.news;
   EXPECT_EQ(moved.news.substr(0, 9), "Pick 'Em\n") << moved.news;
-  EXPECT_GE(moved.at, 3'300'000);
-  EXPECT_LT(moved.at, 3'400'000);
+  EXPECT_GE(moved.at, 3'500'000);
+  EXPECT_LT(moved.at, 3'600'000);
 }
 
 TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
@@ -348,7 +348,8 @@ TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
 }
 
 // The whole run as a blind user hears it from the live region, announcement by announcement: by
-// keys, and with the exit box cancelled and opened again. A screen is told once, a box that goes
+// keys, and with the exit box cancelled and opened again. A screen is told once (a window moved
+// is no news), a box that goes
 // tells where the person is back, the status line only where its help changes, the end last.
 TEST(WebHostRun, ABlindUserHearsTheRunAnnouncementByAnnouncement) {
   const std::string kSplash =
@@ -362,8 +363,14 @@ TEST(WebHostRun, ABlindUserHearsTheRunAnnouncementByAnnouncement) {
       "◄ Quarn BBS (555) 014-2290\n"
       "Numora Lite 1.0 ZiduroDevi Music: ON\n"
       "Press any key to go on.\n";
-  const std::string kAboutBox =
+  const std::string kMenu =
       "Main Menu\n"
+      "About\n"
+      "Pick 'Em\n"
+      "Quit\n"
+      "About this Program.\n"
+      "Highlighted: About\n";
+  const std::string kAboutBox =
       "About Numora\n"
       "Numora Lite\n"
       "ZiduroDevi's Lottery Number Generator\n"
@@ -372,12 +379,7 @@ TEST(WebHostRun, ABlindUserHearsTheRunAnnouncementByAnnouncement) {
       "All Rights Reserved.\n"
       "OK\n"
       "Highlighted: OK\n";
-  const std::string kMenu =
-      "About\n"
-      "Pick 'Em\n"
-      "Quit\n"
-      "About this Program.\n"
-      "Highlighted: About\n";
+  const std::string kBackOnAbout = "About\n";
   const std::string kPicks =
       "Your Lottery Numbers\n"
       "SPECIAL MEGABLOOM LOTTERY PICKS\n"
@@ -408,18 +410,21 @@ TEST(WebHostRun, ABlindUserHearsTheRunAnnouncementByAnnouncement) {
       "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud\n"
       "Numora Lite has ended.\n";
   const std::map<std::string, std::vector<std::string>> heard{
-      {"keys", {kSplash, kAboutBox, kMenu, kPicks, kPicks, kBackOnPickEm, kExitBox, kEnvironment, kFarewellAndEnd}},
+      {"keys",
+       {kSplash, kMenu, kAboutBox, kBackOnAbout, kPicks, kBackOnPickEm, kExitBox, kEnvironment, kFarewellAndEnd}},
       {"mixed",
-       {kSplash, kAboutBox, kMenu, kPicks, kPicks, kBackOnPickEm, kExitBox,
+       {kSplash, kMenu, kAboutBox, kBackOnAbout, kPicks, kBackOnPickEm, kExitBox,
         "Quit\n"
         "Return to your girly-man operating system.\n",
         kExitBox, kEnvironment, kFarewellAndEnd}},
   };
   for (const auto& [variant, expected] : heard) {
     FakePage page;
-    ScriptWholeRun(page, variant.c_str());
+    ScriptWholeRun(page, variant.c_str(), 2000);  // each screen standing a while, as for a person
     web::WebHost host(page, screenshot::kVgaFont, true, true);
-    ASSERT_EQ(RunOn(page, host, pc::MachineConfig{}).code, 0);
+    pc::MachineConfig config;
+    if (variant == "keys") config.mouse = pc::MouseKind::None;  // as the page's ?nomouse
+    ASSERT_EQ(RunOn(page, host, config).code, 0);
     host.TellEnd("Numora Lite has ended.");
     std::vector<std::string> news;
     for (const FakePage::Reading& reading : page.readOuts)
