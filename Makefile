@@ -88,8 +88,9 @@ fuzz: fuzz-build
 	done; exit $$status
 
 # Not part of the tests: Numora next to an ncurses peer (start-up, idle CPU and wake-ups, key latency,
-# memory), bytes against ncurses, the window's frames, the tune's timing.
-bench: build-all
+# memory), bytes against ncurses, the window's frames, the tune's timing; Lighthouse's scores of the
+# web page (bench/lighthouse, its own lock file).
+bench: build-all web
 	@./tools/install-deps libncurses-dev
 	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target bench_side_by_side bench_ncurses_peer bench_tune_timing bench_bytes_vs_ncurses bench_window_frames
@@ -98,6 +99,8 @@ bench: build-all
 	./$(BUILD)/bench/bench_window_frames
 	sh bench/window_memory.sh ./$(BUILD)/numora
 	./$(BUILD)/bench/bench_tune_timing
+	@[ -d bench/lighthouse/node_modules/lighthouse ] || (cd bench/lighthouse && npm ci --no-audit --no-fund >/dev/null)
+	node bench/lighthouse/scores.mjs $(WEB_BUILD)/site
 
 # make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program (in PREFIX/games), its manual page,
 # the desktop entry, its icons and AppStream data, the licence and the changelog, and the web

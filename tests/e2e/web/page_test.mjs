@@ -521,6 +521,8 @@ try {
       await sleep(seconds * 1000);
       return ((cpuTime() - t0) / 1e9 / seconds) * 100;  // % of a core
     };
+    // The lesser of two spells: the other work on a shared machine only ever adds.
+    const quiet = async (seconds) => Math.min(await cpu(seconds), await cpu(seconds));
     // A blank tab; with `behind`, a second one hidden behind it, the peer of a page in the
     // background.
     const blankTab = async (behind = false) => {
@@ -529,7 +531,7 @@ try {
       await blank.goto("about:blank");
       await blank.bringToFront();
       await sleep(4000);  // past the closing of the pages before
-      const share = await cpu(5);
+      const share = await quiet(5);
       await blank.close();
       if (hidden) await hidden.close();
       return share;
@@ -548,11 +550,11 @@ try {
         const taskSeconds = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
         const wakes0 = await page.evaluate(() => NumoraPage.wakes);
         const t0 = await taskSeconds();
-        figures.sound = await cpu(5);
+        figures.sound = await quiet(5);
         const t1 = await taskSeconds();
         const wakes = (await page.evaluate(() => NumoraPage.wakes)) - wakes0;
-        const share = ((t1 - t0) / 5) * 100;
-        console.log(`# main menu, 5 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
+        const share = ((t1 - t0) / 10) * 100;
+        console.log(`# main menu, 10 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
         check("the waiting main menu's tasks take under 1 % of a core", share < 1);
         // A tone after the rest wakes the engine; its notes keep their spacing on the audio clock.
         const woken = await page.evaluate(async () => {
@@ -572,14 +574,14 @@ try {
         const again = await page.evaluate(() => NumoraPage.soundState());
         check("and goes back to rest after the silence", again === "suspended", again);
       } else {
-        figures.muted = await cpu(5);
+        figures.muted = await quiet(5);
         // In the background, behind a blank tab: the page's clock stands and nothing wakes it.
         const front = await browser.newPage();
         await front.goto("about:blank");
         await front.bringToFront();
         await sleep(4000);
         const hidden = await page.evaluate(() => [document.hidden, NumoraPage.wakes]);
-        figures.hidden = await cpu(5);
+        figures.hidden = await quiet(5);
         const wakes = (await page.evaluate(() => NumoraPage.wakes)) - hidden[1];
         check("a page in the background is hidden and the program is not woken", hidden[0] === true && wakes === 0, JSON.stringify({ hidden, wakes }));
         await front.close();
@@ -589,7 +591,7 @@ try {
     figures.blankAgain = await blankTab();
     figures.blankBehindAgain = await blankTab(true);
     const blank = (figures.blank + figures.blankAgain) / 2, blankBehind = (figures.blankBehind + figures.blankBehindAgain) / 2;
-    console.log(`# CPU of all the browser's processes, 5 s each, % of a core: blank tab ${figures.blank.toFixed(3)} ` +
+    console.log(`# CPU of all the browser's processes, the lesser of two 5 s spells, % of a core: blank tab ${figures.blank.toFixed(3)} ` +
                 `(${figures.blankAgain.toFixed(3)} at the end), main menu with sound ${figures.sound?.toFixed(3)}, muted ${figures.muted?.toFixed(3)}, ` +
                 `hidden behind a blank tab ${figures.hidden?.toFixed(3)} against a blank tab behind one ${blankBehind.toFixed(3)} ` +
                 `(${figures.blankBehind.toFixed(3)}, ${figures.blankBehindAgain.toFixed(3)})`);
@@ -797,7 +799,7 @@ try {
     await judgedCdp.send("Accessibility.enable");
     const axeSource = fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), "node_modules/axe-core/axe.min.js"), "utf8");
     const axe = async (what) => {
-      await sleep(1800);
+      await sleep(2500);  // read out half a second after it settles, the news gone 1.5 s later
       await judged.evaluate(axeSource);
       const result = await judged.evaluate(() => axe.run(document, { resultTypes: ["violations"] }).then((r) => ({
         violations: r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`),
