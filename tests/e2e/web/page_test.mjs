@@ -1,9 +1,11 @@
 // The web page (build-web/site/) in Debian's Chromium, driven over the DevTools protocol: what
-// the page costs to load; the picks of a set time on every load; phones and any ratio of device
-// pixels; the whole run by keys, by mouse and by taps, the canvas against the headless PC's VGA
-// picture at every quiet screen; the end; refused addresses; the CPU while the main menu waits;
-// the tune on the audio clock; the page offline and as an app; what assistive technology gets;
-// and, with real key presses, the keys the page keeps from the browser and those it leaves.
+// the page costs to load; the picks of a set time on every load; phones, a tablet and any ratio
+// of device pixels (the picture's share of the room, buttons a finger can hit); the whole run by
+// keys, by mouse and by taps alone, the canvas against the headless PC's VGA picture at every
+// quiet screen; the end; refused addresses; the CPU of a waiting and of a hidden page against
+// blank tabs; the tune on the audio clock; the page offline, as an app, and updated over files
+// two days old; the run as a blind user hears it, and axe-core's verdict; and, with real key
+// presses, the keys the page keeps from the browser and those it leaves, and 200 % zoom.
 //
 //   node page_test.mjs --site DIR --scenario NUMORA_SCENARIO --checker NUMORA_WINDOW_CHECK
 //                      --numora NUMORA --work DIR [--screenshot FILE]
