@@ -56,7 +56,7 @@ host::Image Icon(const host::Image& picture, Square square, int side) {
 }
 
 host::Image MaskableIcon(const host::Image& picture, Square square, int side) {
-  const int inner = side * 4 / 5, margin = (side - inner) / 2;
+  const int inner = side * 7 / 10, margin = (side - inner) / 2;
   const host::Image middle = Icon(picture, square, inner);
   const host::Rgb panel = picture.At(square.left, square.top);
   host::Image icon(side, side);

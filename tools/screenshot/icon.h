@@ -21,8 +21,8 @@ constexpr Square kIconSquare = {18, 75, 90};
 host::Image Icon(const host::Image& picture, Square square, int side);
 
 // The same as an icon a launcher may cut to any shape (a circle, a rounded square): the square
-// at four fifths of `side` in its middle, on its own panel's colour to the edges, so that the
-// letter stays within the central circle every shape keeps.
+// at seven tenths of `side` in its middle, on its own panel's colour to the edges, so that the
+// letter stays within the central circle (four fifths across) every shape keeps.
 host::Image MaskableIcon(const host::Image& picture, Square square, int side);
 
 }  // namespace screenshot
