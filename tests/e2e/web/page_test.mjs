@@ -499,32 +499,34 @@ try {
   // the browser's processes, with sound, muted, and a blank tab in the same browser.
   {
     const browser = await launch(["--autoplay-policy=no-user-gesture-required"]);
-    // Nanoseconds on the CPU of the browser and every process under it, all their threads.
-    const cpuTime = () => {
+    // Nanoseconds on the CPU of each thread of the browser and every process under it.
+    const cpuTimes = () => {
       const parents = new Map(), times = new Map();
       for (const pid of fs.readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
         try {
           const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
           parents.set(+pid, +stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-          let ns = 0;
-          for (const task of fs.readdirSync(`/proc/${pid}/task`)) ns += +fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0];
-          times.set(+pid, ns);
+          for (const task of fs.readdirSync(`/proc/${pid}/task`))
+            times.set(`${pid}/${task}`, +fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
         } catch {}
       }
-      const root = browser.process().pid;
-      let total = 0;
-      for (const [pid, time] of times) {
-        for (let p = pid; p > 1; p = parents.get(p) || 0) if (p === root) { total += time; break; }
+      const root = browser.process().pid, ours = new Map();
+      for (const [task, time] of times) {
+        for (let p = +task.split("/")[0]; p > 1; p = parents.get(p) || 0) if (p === root) { ours.set(task, time); break; }
       }
-      return total;
+      return ours;
     };
+    // A thread that ends within the spell takes its last share with it: a little less, never
+    // a process's whole past subtracted.
     const cpu = async (seconds) => {
-      const t0 = cpuTime();
+      const t0 = cpuTimes();
       await sleep(seconds * 1000);
-      return ((cpuTime() - t0) / 1e9 / seconds) * 100;  // % of a core
+      let ns = 0;
+      for (const [task, time] of cpuTimes()) ns += time - (t0.get(task) || 0);
+      return (ns / 1e9 / seconds) * 100;  // % of a core
     };
-    // The lesser of two spells: the other work on a shared machine only ever adds.
-    const quiet = async (seconds) => Math.min(await cpu(seconds), await cpu(seconds));
+    // The least of three spells: the other work on a shared machine only ever adds.
+    const quiet = async (seconds) => Math.min(await cpu(seconds), await cpu(seconds), await cpu(seconds));
     // A blank tab; with `behind`, a second one hidden behind it, the peer of a page in the
     // background.
     const blankTab = async (behind = false) => {
@@ -555,8 +557,8 @@ try {
         figures.sound = await quiet(5);
         const t1 = await taskSeconds();
         const wakes = (await page.evaluate(() => NumoraPage.wakes)) - wakes0;
-        const share = ((t1 - t0) / 10) * 100;
-        console.log(`# main menu, 10 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
+        const share = ((t1 - t0) / 15) * 100;
+        console.log(`# main menu, 15 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
         check("the waiting main menu's tasks take under 1 % of a core", share < 1);
         // A tone after the rest wakes the engine; its notes keep their spacing on the audio clock.
         const woken = await page.evaluate(async () => {
@@ -593,7 +595,7 @@ try {
     figures.blankAgain = await blankTab();
     figures.blankBehindAgain = await blankTab(true);
     const blank = (figures.blank + figures.blankAgain) / 2, blankBehind = (figures.blankBehind + figures.blankBehindAgain) / 2;
-    console.log(`# CPU of all the browser's processes, the lesser of two 5 s spells, % of a core: blank tab ${figures.blank.toFixed(3)} ` +
+    console.log(`# CPU of all the browser's processes, the least of three 5 s spells, % of a core: blank tab ${figures.blank.toFixed(3)} ` +
                 `(${figures.blankAgain.toFixed(3)} at the end), main menu with sound ${figures.sound?.toFixed(3)}, muted ${figures.muted?.toFixed(3)}, ` +
                 `hidden behind a blank tab ${figures.hidden?.toFixed(3)} against a blank tab behind one ${blankBehind.toFixed(3)} ` +
                 `(${figures.blankBehind.toFixed(3)}, ${figures.blankBehindAgain.toFixed(3)})`);
@@ -863,7 +865,8 @@ try {
       const env = { ...process.env, DISPLAY: `:${display}` };
       const browser = await launch([], env, false);
       try {
-        const page = await open(browser);
+        // Room for the picture to grow into at 200 %.
+        const page = await open(browser, `?time=${timeOfDay}`, { width: 1000, height: 640 });
         await page.bringToFront();
         // Whether a page may sound before the person's first key or click is the browser's call
         // (Chromium weighs what it knows of the site): either way the line must tell the truth.
@@ -918,9 +921,10 @@ try {
         for (let i = 0; i < 5 && (await ratio()) < 2; ++i) await zoom("ctrl+equal");
         await sleep(400);
         const zoomed = await size();
-        check(`at 200 % zoom the picture is as large as the window lets it be (${(zoomed.share * 100).toFixed(1)} % of the room, ` +
+        check(`at 200 % zoom the picture grows, as large as the window lets it be (${(zoomed.share * 100).toFixed(1)} % of the room, ` +
               `${zoomed.device} device pixels wide against ${unzoomed.device} at 100 %)`,
-              zoomed.ratio === 2 && (zoomed.whole ? zoomed.share >= 0.9 : zoomed.share > 0.995), JSON.stringify({ unzoomed, zoomed }));
+              zoomed.ratio === 2 && (zoomed.whole ? zoomed.share >= 0.9 : zoomed.share > 0.995) && zoomed.device > unzoomed.device,
+              JSON.stringify({ unzoomed, zoomed }));
         await zoom("ctrl+0");
         await page.evaluate(() => keysSeen.splice(0));
         execFileSync("xdotool", ["key", "--delay", "60", "ctrl+l"], { env });
