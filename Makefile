@@ -106,8 +106,9 @@ fuzz: fuzz-build
 
 # Not part of the tests: Numora next to an ncurses peer (start-up, idle CPU and wake-ups, key latency,
 # memory), bytes against ncurses, the window's frames, memory and CPU at the menu, the tune's timing,
-# and NUMORA.EXE's idle CPU in DOSBox next to a HLT wait.
-bench: build-all dos dos-test-deps
+# NUMORA.EXE's idle CPU in DOSBox next to a HLT wait, and Lighthouse's scores of the web page
+# (bench/lighthouse, its own lock file).
+bench: build-all web dos
 	@./tools/install-deps libncurses-dev
 	@cmake -S . -B $(BUILD) -DNUMORA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target bench_side_by_side bench_ncurses_peer bench_tune_timing bench_bytes_vs_ncurses bench_window_frames
@@ -118,6 +119,8 @@ bench: build-all dos dos-test-deps
 	sh bench/window_cpu.sh ./$(BUILD)/numora
 	./$(BUILD)/bench/bench_tune_timing
 	python3 bench/dosbox_idle.py $(DOS_BUILD)/NUMORA.EXE
+	@[ -d bench/lighthouse/node_modules/lighthouse ] || (cd bench/lighthouse && npm ci --no-audit --no-fund --no-update-notifier >/dev/null)
+	node bench/lighthouse/scores.mjs $(WEB_BUILD)/site
 
 # make install [PREFIX=/usr/local] [DESTDIR=DIR]: the program (in PREFIX/games), its manual page,
 # the desktop entry, its icons and AppStream data, the licence and the changelog, and the web
@@ -175,7 +178,8 @@ web: build
 # them the test says so and is skipped.
 .PHONY: e2e-browser
 e2e-browser: e2e-emulators
-	@[ -d tests/e2e/web/node_modules/puppeteer-core ] || ! command -v npm >/dev/null || \
+	@[ -d tests/e2e/web/node_modules/puppeteer-core ] && [ -d tests/e2e/web/node_modules/axe-core ] || \
+	  ! command -v npm >/dev/null || \
 	  (cd tests/e2e/web && npm ci --no-audit --no-fund --no-update-notifier >/dev/null) || \
 	  echo "npm could not install puppeteer-core (tests/e2e/web): the web page's test skips it"
 
@@ -190,4 +194,4 @@ e2e-dosbox-x: e2e-emulators
 # make serve [SERVE_PORT=8000]: the page on this machine only.
 serve: web
 	@echo "Numora Lite in a browser: http://127.0.0.1:$(SERVE_PORT)/"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(SERVE_PORT)
+	./tools/serve-site $(WEB_BUILD)/site $(SERVE_PORT)

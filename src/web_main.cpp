@@ -26,7 +26,9 @@ int main() {
   const pc::MachineConfig machine = host::RealMachine(options.mono, !options.noMouse, options.timeOfDayMs);
   web::WebHost host(page, host::kBuiltInFont, !options.noMouse, !options.mute);
   const pc::ProgramResult result = pc::RunProgram(host, machine, RunNumora);
-  page.ShowEnd(result.code, result.fatal ? host::LastLineOf(host.Output()) : "");
+  const std::string end = result.fatal ? host::LastLineOf(host.Output()) : "Numora Lite has ended.";
+  host.TellEnd(end);
+  page.ShowEnd(result.code, end);
   // The last screen stays as a PC leaves it, its cursor blinking, until the page goes.
   host.KeepShowing(INT64_MAX);
   return result.code;

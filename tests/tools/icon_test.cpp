@@ -42,6 +42,19 @@ TEST(Icon, SizingKeepsColoursAndAveragesWhereTheyMeet) {
   EXPECT_EQ(odd.At(22, 10), (host::Rgb{50, 213, 50}));
 }
 
+// For a launcher that cuts it to its shape: the square at seven tenths of the side in the
+// middle, on the colour of the square's corner (its panel) out to the edges.
+TEST(Icon, AMaskableIconIsTheSquareInItsMiddleOnItsPanelsColour) {
+  const host::Image picture = Pattern(40, 30);
+  const host::Image icon = screenshot::MaskableIcon(picture, {5, 3, 21}, 30);
+  ASSERT_EQ(icon.width, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const bool middle = x >= 4 && x < 25 && y >= 4 && y < 25;
+      ASSERT_EQ(icon.At(x, y), middle ? picture.At(5 + x - 4, 3 + y - 4) : picture.At(5, 3)) << x << "," << y;
+    }
+}
+
 TEST(Icon, ASquareOutsideThePictureIsRefused) {
   const host::Image picture = Pattern(40, 30);
   EXPECT_THROW(screenshot::Icon(picture, {20, 0, 21}, 16), std::runtime_error);

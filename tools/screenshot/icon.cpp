@@ -55,4 +55,17 @@ host::Image Icon(const host::Image& picture, Square square, int side) {
   return icon;
 }
 
+host::Image MaskableIcon(const host::Image& picture, Square square, int side) {
+  const int inner = side * 7 / 10, margin = (side - inner) / 2;
+  const host::Image middle = Icon(picture, square, inner);
+  const host::Rgb panel = picture.At(square.left, square.top);
+  host::Image icon(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const bool inside = x >= margin && x < margin + inner && y >= margin && y < margin + inner;
+      icon.Set(x, y, inside ? middle.At(x - margin, y - margin) : panel);
+    }
+  return icon;
+}
+
 }  // namespace screenshot

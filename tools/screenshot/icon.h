@@ -20,4 +20,9 @@ constexpr Square kIconSquare = {18, 75, 90};
 // it, weighted by how much of each it covers.
 host::Image Icon(const host::Image& picture, Square square, int side);
 
+// The same as an icon a launcher may cut to any shape (a circle, a rounded square): the square
+// at seven tenths of `side` in its middle, on its own panel's colour to the edges, so that the
+// letter stays within the central circle (four fifths across) every shape keeps.
+host::Image MaskableIcon(const host::Image& picture, Square square, int side);
+
 }  // namespace screenshot

@@ -1,5 +1,6 @@
-// numora_icons DIR SIDE...: the program's icon, cut from the title screen of a scripted run on the
-// headless PC, as DIR/SIDExSIDE/apps/numora.png for each side, the layout of an icon theme.
+// numora_icons [--maskable] DIR SIDE...: the program's icon, cut from the title screen of a scripted
+// run on the headless PC, as DIR/SIDExSIDE/apps/numora.png for each side, the layout of an icon
+// theme; with --maskable, the icon a launcher may cut to its own shape (icon.h).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include "vga_font.h"
 
 int main(int argc, char** argv) {
+  const bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";
+  if (maskable) --argc, ++argv;
   if (argc < 3) {
-    std::fputs("usage: numora_icons DIRECTORY SIDE...\n", stderr);
+    std::fputs("usage: numora_icons [--maskable] DIRECTORY SIDE...\n", stderr);
     return 2;
   }
   try {
@@ -25,7 +28,9 @@ int main(int argc, char** argv) {
       const std::string size = std::to_string(side) + "x" + std::to_string(side);
       const std::filesystem::path directory = std::filesystem::path(argv[1]) / size / "apps";
       std::filesystem::create_directories(directory);
-      screenshot::WritePng(screenshot::Icon(title, screenshot::kIconSquare, side), (directory / "numora.png").string());
+      const host::Image icon = maskable ? screenshot::MaskableIcon(title, screenshot::kIconSquare, side)
+                                        : screenshot::Icon(title, screenshot::kIconSquare, side);
+      screenshot::WritePng(icon, (directory / "numora.png").string());
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "numora_icons: %s\n", e.what());

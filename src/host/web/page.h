@@ -9,7 +9,8 @@
 namespace web {
 
 struct PageEvent {
-  enum class Kind { kKeyDown, kKeyUp, kPointer, kFocusLost };
+  // Numbered here for numora_page.js too: the build writes them into page_event_kinds.js.
+  enum class Kind { kKeyDown = 0, kKeyUp = 1, kPointer = 2, kFocusLost = 3 };
   Kind kind = Kind::kKeyDown;
   // Keys: KeyboardEvent.code, whether it is the browser's auto-repeat, and the lock states the
   // browser reports with it.

@@ -1,130 +1,118 @@
 #include "host/web/screen_news.h"
 
-#include <array>
+#include <algorithm>
 #include <cctype>
-#include <optional>
 
+#include "host/web/highlight.h"
 #include "host/web/readable_screen.h"
 
 namespace web {
 namespace {
 
-// A stretch of one row in one attribute.
-struct Run {
-  int row = 0;
-  int first = 0;
-  int last = 0;  // inclusive
-  uint8_t attribute = 0;
-};
-
-std::array<int, 256> AttributeCounts(const pc::Frame& frame) {
-  std::array<int, 256> counts{};
-  for (int row = 0; row < frame.rows; ++row)
-    for (int column = 0; column < frame.columns; ++column) ++counts[frame.Attr(column, row)];
-  return counts;
+bool SameSize(const pc::Frame& a, const pc::Frame& b) {
+  return a.columns == b.columns && a.rows == b.rows && a.cells.size() == b.cells.size();
 }
 
-int Letters(const pc::Frame& frame, const Run& run) {
-  int letters = 0;
-  for (int column = run.first; column <= run.last; ++column)
-    if (std::isalnum(frame.Char(column, run.row)) != 0) ++letters;
-  return letters;
-}
+bool Blank(uint8_t code) { return code == ' ' || code == 0 || code == 0xFF || (code >= 0xB0 && code <= 0xDF); }
 
-std::string Words(const pc::Frame& frame, int row, int first, int last) {
-  pc::Frame part;
-  part.columns = last - first + 1;
-  part.rows = 1;
-  for (int column = first; column <= last; ++column)
-    part.cells.insert(part.cells.end(), {frame.Char(column, row), frame.Attr(column, row)});
-  return ReadableRows(part)[0];
-}
-
-// Whether the run holds a frame's lines: then it is a box, not something highlighted in one.
-bool Framed(const pc::Frame& frame, const Run& run) {
-  for (int column = run.first; column <= run.last; ++column)
-    if (const uint8_t code = frame.Char(column, run.row); code >= 0xB3 && code <= 0xDA) return true;
-  return false;
-}
-
-// The highlight among `rows`: words on a background of their own within something else, such as
-// a menu's bar or a dialog's buttons; of several, the one in a bright colour (the focused
-// button), else the one in the colour the screen uses least.
-std::optional<Run> Highlight(const pc::Frame& frame, const std::vector<int>& rows) {
-  const std::array<int, 256> counts = AttributeCounts(frame);
-  const auto background = [&](int column, int row) { return frame.Attr(column, row) >> 4; };
-  const auto better = [&](const Run& a, const Run& b) {
-    const bool brightA = (a.attribute & 0x08) != 0, brightB = (b.attribute & 0x08) != 0;
-    if (brightA != brightB) return brightA;
-    return counts[a.attribute] < counts[b.attribute];
-  };
-  std::optional<Run> best;
-  for (int row : rows) {
-    for (int column = 0; column < frame.columns;) {
-      Run run{row, column, column, frame.Attr(column, row)};
-      while (run.last + 1 < frame.columns && background(run.last + 1, row) == background(column, row)) ++run.last;
-      column = run.last + 1;
-      // Set in something of one other background: a bar in a menu, a button in a box (not a
-      // box's line against the desktop around it).
-      const bool own = run.first > 0 && run.last + 1 < frame.columns &&
-                       background(run.first - 1, row) != background(run.first, row) &&
-                       background(run.last + 1, row) == background(run.first - 1, row);
-      if (!own || Letters(frame, run) < 2 || Framed(frame, run)) continue;
-      // The run's look is that of its words, not of the blanks that pad it.
-      for (int c = run.first; c <= run.last; ++c)
-        if (std::isalnum(frame.Char(c, row)) != 0) run.attribute = frame.Attr(c, row);
-      if (!best || better(run, *best)) best = run;
-    }
-  }
-  return best;
+// The words a row's changed stretch holds, widened to whole words.
+std::string ChangedWords(const pc::Frame& frame, int row, int first, int last) {
+  while (first > 0 && !Blank(frame.Char(first - 1, row))) --first;
+  while (last + 1 < frame.columns && !Blank(frame.Char(last + 1, row))) ++last;
+  return Words(frame, row, first, last);
 }
 
 }  // namespace
 
-std::string ScreenNews(const pc::Frame* before, const pc::Frame& after, const std::vector<Cell>& ignored) {
-  const bool fresh = before == nullptr || before->columns != after.columns || before->rows != after.rows ||
-                     before->cells.size() != after.cells.size();
+std::string ScreenNews(const std::vector<pc::Frame>& told, const pc::Frame& after, const std::vector<Cell>& ignored,
+                       bool runs) {
+  const pc::Frame* before = told.empty() ? nullptr : &told.back();
+  const bool fresh = before == nullptr || !SameSize(*before, after);
   const auto isPointer = [&](int column, int row) {
     for (const Cell& cell : ignored)
       if (cell.column == column && cell.row == row) return true;
     return false;
   };
-  std::vector<int> newText;  // rows whose characters changed
-  std::vector<int> newLook;  // rows where only attributes did
-  for (int row = 0; row < after.rows; ++row) {
-    bool text = fresh;
-    bool looks = false;
-    for (int column = 0; column < after.columns && !fresh; ++column) {
-      if (before->Char(column, row) != after.Char(column, row)) text = true;
-      if (before->Attr(column, row) != after.Attr(column, row) && !isPointer(column, row)) looks = true;
+  // A cell as it was on a screen told before the last: what a closing box gives back.
+  const auto toldBefore = [&](int column, int row) {
+    for (size_t i = 0; i + 1 < told.size(); ++i) {
+      const pc::Frame& earlier = told[i];
+      if (SameSize(earlier, after) && earlier.Char(column, row) == after.Char(column, row) &&
+          (earlier.Attr(column, row) == after.Attr(column, row) || isPointer(column, row)))
+        return true;
     }
-    if (text) {
-      newText.push_back(row);
+    return false;
+  };
+
+  // A box's corner that came: then its words are news, even where the same box was told before.
+  bool boxCame = false;
+  for (int row = 0; row < after.rows && !fresh && !boxCame; ++row)
+    for (int column = 0; column < after.columns; ++column)
+      if (const uint8_t code = after.Char(column, row);
+          (code == 0xDA || code == 0xC9) && before->Char(column, row) != code)
+        boxCame = true;
+
+  struct Stretch {
+    int row, first, last;
+  };
+  std::vector<Stretch> newText;  // per row, the stretch whose characters came new
+  std::vector<int> newLook;      // rows where only attributes changed
+  bool uncovered = false;
+  for (int row = 0; row < after.rows; ++row) {
+    int first = -1, last = -1;
+    bool looks = false;
+    for (int column = 0; column < after.columns; ++column) {
+      if (fresh || before->Char(column, row) != after.Char(column, row)) {
+        if (!fresh && !boxCame && toldBefore(column, row)) {
+          uncovered = uncovered || std::isalnum(after.Char(column, row)) != 0;
+          continue;
+        }
+        if (first < 0) first = column;
+        last = column;
+      } else if (before->Attr(column, row) != after.Attr(column, row) && !isPointer(column, row)) {
+        looks = true;
+      }
+    }
+    if (first >= 0) {
+      newText.push_back({row, first, last});
     } else if (looks) {
       newLook.push_back(row);
     }
   }
 
   // A highlight that moved, told first: with little else new (a menu's line of help), it is
-  // what the person did.
+  // what the person did. Where a box went, the highlight it leaves is where the person is back.
   std::string news;
-  bool moved = false;
+  bool toldHighlight = false;
+  const auto tell = [&](const std::optional<Run>& run, const char* prefix) {
+    if (!run) return;
+    const std::string item = Words(after, run->row, run->first, run->last);
+    if (!item.empty()) news += prefix + item + '\n', toldHighlight = true;
+  };
+  std::vector<int> textRows;
+  for (const Stretch& s : newText) textRows.push_back(s.row);
+  // With little new, a highlight among it is where the person went (as when a box that leaves
+  // one goes): the item, then the rest.
+  int itemRow = -1;
   if (newText.size() <= 2) {
-    if (const auto run = Highlight(after, newLook)) {
-      const std::string item = Words(after, run->row, run->first, run->last);
-      if (!item.empty()) news += item + '\n', moved = true;
-    }
+    std::vector<int> rows = newLook;
+    rows.insert(rows.end(), textRows.begin(), textRows.end());
+    const auto run = Highlight(after, rows);
+    tell(run, "");
+    if (toldHighlight) itemRow = run->row;
   }
-  const std::vector<std::string> rows = ReadableRows(after);
+  if (const auto back = Highlight(after);
+      !toldHighlight && uncovered && back && std::find(textRows.begin(), textRows.end(), back->row) == textRows.end())
+    tell(back, "");
   bool words = false;
-  for (int row : newText) {
-    if (rows[static_cast<size_t>(row)].empty()) continue;
-    news += rows[static_cast<size_t>(row)] + '\n';
+  for (const Stretch& s : newText) {
+    const std::string said = ChangedWords(after, s.row, s.first, s.last);
+    if (said.empty() || (s.row == itemRow && news.starts_with(said + '\n'))) continue;
+    news += said + '\n';
     words = true;
   }
-  if (words && !moved)
-    if (const auto run = Highlight(after, newText))
-      news += "Highlighted: " + Words(after, run->row, run->first, run->last) + '\n';
+  if (words && !toldHighlight) tell(Highlight(after, textRows), "Highlighted: ");
+  if (!news.empty() && runs && !Highlight(after)) news += std::string(kAnyKeyNews) + '\n';
   return news;
 }
 

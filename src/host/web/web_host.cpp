@@ -15,8 +15,10 @@ namespace {
 // stays small.
 constexpr int64_t kLongestWaitUs = 60'000'000;
 // The screen is read out once it has stood this long: a menu's highlight as it stops, not each
-// step of a fade.
-constexpr int64_t kSettleUs = 300'000;
+// step of a fade, and a screen with the box that opens on it a quarter second later.
+constexpr int64_t kSettleUs = 500'000;
+// Screens a closing box may uncover words of: enough for boxes over boxes.
+constexpr size_t kScreensKept = 16;
 
 std::string ScreenText(const pc::Frame& frame) {
   std::string text;
@@ -73,16 +75,29 @@ int64_t WebHost::Show(int64_t now, int64_t until) {
   return wake;
 }
 
-void WebHost::ReadOut() {
-  const pc::Frame& frame = picture_.Frame();
-  std::vector<Cell> ignored;
-  for (const auto& cell : {toldPointer_, pointer_})
-    if (cell) ignored.push_back(*cell);
-  page_.ReadOut(ReadableScreen(frame), ScreenNews(told_ ? &*told_ : nullptr, frame, ignored));
-  told_ = frame;
+void WebHost::ReadOut(std::string_view last) {
+  std::string news(last);
+  if (picture_.Has()) {
+    const pc::Frame& frame = picture_.Frame();
+    std::vector<Cell> ignored;
+    for (const auto& cell : {toldPointer_, pointer_})
+      if (cell) ignored.push_back(*cell);
+    std::string screenNews = unread_ ? ScreenNews(told_, frame, ignored, last.empty()) : "";
+    // The same words again (a window moved, nothing else) are no news.
+    if (screenNews == lastNews_) screenNews.clear();
+    if (!screenNews.empty()) lastNews_ = screenNews;
+    news = screenNews + news;
+    page_.ReadOut(ReadableScreen(frame), news);
+    if (told_.size() == kScreensKept) told_.erase(told_.begin());
+    told_.push_back(frame);
+  } else {
+    page_.ReadOut("", news);
+  }
   toldPointer_ = pointer_;
   unread_ = false;
 }
+
+void WebHost::TellEnd(const std::string& message) { ReadOut(message + '\n'); }
 
 bool WebHost::Handle(pc::MachinePort& pc, const PageEvent& event) {
   switch (event.kind) {

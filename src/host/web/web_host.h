@@ -27,6 +27,8 @@ class WebHost : public pc::Host {
   void Wait(pc::MachinePort& pc, int64_t deadline) override;
   // After the program's end: its last screen stays, blinking as a VGA does, and read out.
   void KeepShowing(int64_t until);
+  // Tells the end at once, after what the last screen brought, so that it is the last news.
+  void TellEnd(const std::string& message);
   void Present(const pc::Frame& frame) override;
   void Speaker(int64_t at, double hertz) override;
   void StandardOutput(std::string_view text) override { output_.append(text); }
@@ -44,7 +46,8 @@ class WebHost : public pc::Host {
   // The blink's time for a picture at `now`: with reduced motion, its phase with everything shown.
   int64_t ShownAt(int64_t now) const { return page_.ReducedMotion() ? 0 : now; }
   void Draw(int64_t shownAt);
-  void ReadOut();
+  // Reads the screen out, with `last` after its news.
+  void ReadOut(std::string_view last = "");
 
   Page& page_;
   const host::Cp437Font& font_;
@@ -57,7 +60,8 @@ class WebHost : public pc::Host {
   // Where the page last put the mouse, in the driver's cells.
   Cell mouseCell_;
   // The screen as last read out, and where the PC's pointer stood on it and stands now.
-  std::optional<pc::Frame> told_;
+  std::vector<pc::Frame> told_;
+  std::string lastNews_;
   std::optional<Cell> toldPointer_;
   std::optional<Cell> pointer_;
   bool unread_ = false;

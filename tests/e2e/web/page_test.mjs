@@ -1,9 +1,11 @@
 // The web page (build-web/site/) in Debian's Chromium, driven over the DevTools protocol: what
-// the page costs to load; the picks of a set time on every load; phones and any ratio of device
-// pixels; the whole run by keys, by mouse and by taps, the canvas against the headless PC's VGA
-// picture at every quiet screen; the end; refused addresses; the CPU while the main menu waits;
-// the tune on the audio clock; the page offline and as an app; what assistive technology gets;
-// and, with real key presses, the keys the page keeps from the browser and those it leaves.
+// the page costs to load; the picks of a set time on every load; phones, a tablet and any ratio
+// of device pixels (the picture's share of the room, buttons a finger can hit); the whole run by
+// keys, by mouse and by taps alone, the canvas against the headless PC's VGA picture at every
+// quiet screen; the end; refused addresses; the CPU of a waiting and of a hidden page against
+// blank tabs; the tune on the audio clock; the page offline, as an app, and updated over files
+// two days old; the run as a blind user hears it, and axe-core's verdict; and, with real key
+// presses, the keys the page keeps from the browser and those it leaves, and 200 % zoom.
 //
 //   node page_test.mjs --site DIR --scenario NUMORA_SCENARIO --checker NUMORA_WINDOW_CHECK
 //                      --numora NUMORA --work DIR [--screenshot FILE]
@@ -48,9 +50,16 @@ function check(name, ok, detail) {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The site on a server of the test's own, from a copy of its own (so that the test can update
-// it), which counts what it sends and can be taken away as a network that is gone.
+// it), which counts what it sends and can be taken away as a network that is gone. It answers as
+// Python's http.server does, the README's example: a Last-Modified date, "304 Not Modified" to a
+// browser that has the file, and no Cache-Control; the files are two days old, so that a
+// browser may keep them on a guess for hours.
 const siteCopy = fs.mkdtempSync(path.join(os.tmpdir(), "numora-site-"));
-for (const file of fs.readdirSync(options.site)) fs.copyFileSync(path.join(options.site, file), path.join(siteCopy, file));
+const twoDaysAgo = new Date(Date.now() - 2 * 24 * 3600 * 1000);
+for (const file of fs.readdirSync(options.site)) {
+  fs.copyFileSync(path.join(options.site, file), path.join(siteCopy, file));
+  fs.utimesSync(path.join(siteCopy, file), twoDaysAgo, twoDaysAgo);
+}
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
   ".png": "image/png", ".webmanifest": "application/manifest+json",
@@ -65,9 +74,15 @@ const server = http.createServer((request, response) => {
     response.writeHead(404);
     return response.end();
   }
+  const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+  const since = Date.parse(request.headers["if-modified-since"] || "");
+  if (!Number.isNaN(since) && modified.getTime() <= since) {
+    response.writeHead(304, { "Last-Modified": modified.toUTCString() });
+    return response.end();
+  }
   const body = fs.readFileSync(file);
   bytesSent += body.length;
-  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Last-Modified": modified.toUTCString() });
   response.end(body);
 });
 await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -173,8 +188,9 @@ const pictured = (step) => step.compared && shots.includes(step.screen) && step.
 
 // The whole run of the variant; by mouse the PC's pointer stands on one cell, which the headless
 // PC has no mouse to show. With `taps`, a touch screen's: clicks are taps, keys the bar's buttons.
-async function run(page, variant, taps = false) {
-  const allowCells = variant === "mouse" ? 1 : 0;
+// With `pause`, each screen is left to stand that long (ms) before its keys, as a person would.
+async function run(page, variant, taps = false, pause = 0) {
+  const allowCells = variant === "mouse" || taps ? 1 : 0;  // by taps the PC's pointer shows where it starts
   for (const step of steps(variant)) {
     const label = `${variant}${taps ? " by taps" : ""}: ${step.name}`;
     if (!check(`${label}: the ${step.screen} screen shows`, await waitFor(page, step), await screenText(page))) return;
@@ -183,13 +199,16 @@ async function run(page, variant, taps = false) {
       const shot = await canvasShows(page, step.screen, file, allowCells);
       if (!check(`${label}: the canvas is the headless PC's picture`, shot.ok, shot.detail)) return;
     }
+    if (pause) await sleep(pause);
     for (const input of step.inputs ? step.inputs.split(" ") : []) {
       const click = input.match(/^click:(\d+),(\d+)$/);
       if (click && taps) {
         const at = await cellPoint(page, +click[1], +click[2]);
         await page.touchscreen.tap(at.x, at.y);
       } else if (taps) {
-        await page.tap({ Space: "#key-enter", Enter: "#key-enter", Esc: "#key-esc" }[input]);
+        const button = { Space: "#key-enter", Enter: "#key-enter", Esc: "#key-esc", Tab: "#key-tab", Up: "#key-up", Down: "#key-down",
+                         Left: "#key-left", Right: "#key-right", "Ctrl+F5": "#move" }[input];
+        await page.tap(button);
       } else if (click) {
         const at = await cellPoint(page, +click[1], +click[2]);
         await page.mouse.move(at.x, at.y);
@@ -320,10 +339,11 @@ try {
               const a = ((top + y) * image.width + left + x) * 4, b = (Math.floor(y / scale) * vga.width + Math.floor(x / scale)) * 4;
               if (Math.abs(seen[a] - dot[b]) + Math.abs(seen[a + 1] - dot[b + 1]) + Math.abs(seen[a + 2] - dot[b + 2]) > 6) ++differ;
             }
-          const bar = document.getElementById("bar").getBoundingClientRect();
-          const room = { width: image.width, height: Math.floor(bar.top * ratio) };
-          const largest = Math.floor(Math.min(room.width / vga.width, room.height / vga.height));
-          return { scale, largest, differ, exact: Math.abs(place.width * ratio - vga.width * scale) < 0.01 };
+          const main = document.querySelector("main").getBoundingClientRect();
+          const room = { width: Math.round(main.width * ratio), height: Math.round(main.height * ratio) };
+          const fits = Math.min(room.width / vga.width, room.height / vga.height), largest = Math.floor(fits);
+          const share = Math.max((place.width * ratio) / room.width, (place.height * ratio) / room.height);
+          return { whole: place.whole, scale, largest, fits, share, differ, exact: Math.abs(place.width * ratio - vga.width * scale) < 0.01 };
         }, png));
     const page = await open(browser);
     // Settled: the same placement twice, a little apart.
@@ -336,39 +356,70 @@ try {
         last = now;
       }
     };
+    // Each dot a square of whole device pixels, the largest whole factor, where that fills the
+    // room or nearly (9/10), or where device pixels are large (under 1.5 a pixel); elsewhere the
+    // picture takes the room, smoothed.
+    const picture = async (width, height, ratio) => {
+      const d = await dots(page);
+      const sharp = d.largest >= 1 && (d.largest >= 0.9 * d.fits || ratio < 1.5);
+      const said = sharp ? `every dot is ${d.largest}x${d.largest} device pixels, the largest that fits` : "the picture takes the room, smoothed";
+      check(`at ${width}x${height}, ${ratio} device pixels a pixel, ${said} (${(d.share * 100).toFixed(1)} % of the room)`,
+            sharp ? d.whole && d.differ === 0 && d.exact && d.scale === d.largest : !d.whole && d.share > 0.995, JSON.stringify(d));
+      return d;
+    };
     // Ratios one after another on the same page, as when the window goes to another monitor.
     for (const [width, height, ratio] of [[760, 460, 1], [1000, 600, 1.25], [900, 560, 1], [1100, 700, 2], [800, 500, 3], [1500, 900, 2],
-                                          [1100, 700, 1.5], [900, 500, 1]]) {
+                                          [1100, 700, 1.5], [900, 500, 1], [1100, 700, 2.5]]) {
       await page.setViewport({ width, height, deviceScaleFactor: ratio });
       await settled();
-      const d = await dots(page);
-      check(`at ${width}x${height}, ${ratio} device pixels a pixel, every dot is ${d.scale}x${d.scale} device pixels, the largest that fits`,
-            d.differ === 0 && d.exact && d.scale === Math.max(1, d.largest), JSON.stringify(d));
+      await picture(width, height, ratio);
     }
     await page.close();
 
-    // Phones: the whole picture and the bar on the screen, nothing wider than it.
-    for (const [width, height, ratio] of [[360, 640, 3], [390, 844, 3], [412, 915, 2.625], [640, 360, 3], [844, 390, 3]]) {
+    // Phones and a tablet: the whole picture and the bar on the screen, nothing wider than it;
+    // the picture as large as the room lets it be; the keys a run needs as buttons a finger can
+    // hit (44x44 CSS pixels at least); a whole run by taps on them alone.
+    const figures = [];
+    for (const [width, height, ratio] of [[360, 640, 3], [390, 844, 3], [412, 915, 3], [412, 915, 2.625], [640, 360, 3], [844, 390, 3], [768, 1024, 2]]) {
       const phone = await open(browser, `?time=${timeOfDay}`, { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
       await sleep(300);
+      const shown = await (async () => {
+        const d = await dots(phone);
+        const sharp = d.largest >= 1 && d.largest >= 0.9 * d.fits;
+        check(`at ${width}x${height} (${ratio}), ${sharp ? `every dot ${d.largest}x${d.largest} device pixels` : "the picture takes the room, smoothed"}`,
+              sharp ? d.whole && d.differ === 0 && d.exact : !d.whole && d.share > 0.995, JSON.stringify(d));
+        return d;
+      })();
       const seen = await phone.evaluate(() => {
         const place = NumoraPage.picturePlace();
-        const buttons = [...document.querySelectorAll("#bar button")].filter((b) => !b.hidden).map((b) => b.getBoundingClientRect());
+        const buttons = [...document.querySelectorAll("#bar button")].filter((b) => b.offsetParent !== null).map((b) => b.getBoundingClientRect());
         return { viewport: [window.innerWidth, window.innerHeight], scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
                  place, buttons: buttons.map((b) => [b.left, b.top, b.right, b.bottom]), barTop: document.getElementById("bar").getBoundingClientRect().top };
       });
       const within = (l, t, r, b) => l >= 0 && t >= 0 && r <= width + 0.01 && b <= height + 0.01;
-      check(`a phone at ${width}x${height}: the page is as wide as the screen, the whole picture and every button of the bar on it`,
+      check(`at ${width}x${height}: the page is as wide as the screen, the whole picture and every button of the bar on it`,
             seen.viewport[0] === width && seen.scroll[0] <= width && seen.scroll[1] <= height &&
             within(seen.place.left, seen.place.top, seen.place.left + seen.place.width, seen.place.top + seen.place.height) &&
-            seen.place.top + seen.place.height <= seen.barTop + 0.01 && seen.buttons.length >= 3 && seen.buttons.every((b) => within(...b)),
-            JSON.stringify(seen));
+            seen.buttons.length >= 9 && seen.buttons.every((b) => within(...b)), JSON.stringify(seen));
+      const sizes = seen.buttons.map(([l, t, r, b]) => [r - l, b - t]);
+      const smallest = [Math.min(...sizes.map((s) => s[0])), Math.min(...sizes.map((s) => s[1]))];
+      check(`at ${width}x${height}: all ${sizes.length} buttons are at least 44x44 CSS pixels (the smallest ${smallest.map((v) => v.toFixed(0)).join("x")})`,
+            smallest[0] >= 44 && smallest[1] >= 44, JSON.stringify(sizes));
+      figures.push(`${width}x${height}@${ratio}: picture ${seen.place.width.toFixed(0)}x${seen.place.height.toFixed(0)} CSS px, ` +
+                   `${(shown.share * 100).toFixed(1)} % of the room, ${shown.whole ? "whole dots" : "smoothed"}; smallest button ${smallest.map((v) => v.toFixed(0)).join("x")}`);
+      // By taps alone: the keys by the bar's buttons; at one size also by taps on the picture,
+      // which act where they land.
+      await run(phone, "keys", true);
       if (width === 390) {
-        // Upright, by taps alone: on the picture a tap is a click there, the bar's buttons the keys.
-        await run(phone, "mouse", true);
+        await phone.close();
+        const again = await open(browser, `?time=${timeOfDay}`, { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
+        await run(again, "mouse", true);
+        await again.close();
+      } else {
+        await phone.close();
       }
-      await phone.close();
     }
+    console.log(figures.map((f) => "# " + f).join("\n"));
     await browser.close();
   }
 
@@ -459,39 +510,48 @@ try {
   // the browser's processes, with sound, muted, and a blank tab in the same browser.
   {
     const browser = await launch(["--autoplay-policy=no-user-gesture-required"]);
-    // Nanoseconds on the CPU of the browser and every process under it, all their threads.
-    const cpuTime = () => {
+    // Nanoseconds on the CPU of each thread of the browser and every process under it.
+    const cpuTimes = () => {
       const parents = new Map(), times = new Map();
       for (const pid of fs.readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
         try {
           const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
           parents.set(+pid, +stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-          let ns = 0;
-          for (const task of fs.readdirSync(`/proc/${pid}/task`)) ns += +fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0];
-          times.set(+pid, ns);
+          for (const task of fs.readdirSync(`/proc/${pid}/task`))
+            times.set(`${pid}/${task}`, +fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
         } catch {}
       }
-      const root = browser.process().pid;
-      let total = 0;
-      for (const [pid, time] of times) {
-        for (let p = pid; p > 1; p = parents.get(p) || 0) if (p === root) { total += time; break; }
+      const root = browser.process().pid, ours = new Map();
+      for (const [task, time] of times) {
+        for (let p = +task.split("/")[0]; p > 1; p = parents.get(p) || 0) if (p === root) { ours.set(task, time); break; }
       }
-      return total;
+      return ours;
     };
+    // A thread that ends within the spell takes its last share with it: a little less, never
+    // a process's whole past subtracted.
     const cpu = async (seconds) => {
-      const t0 = cpuTime();
+      const t0 = cpuTimes();
       await sleep(seconds * 1000);
-      return ((cpuTime() - t0) / 1e9 / seconds) * 100;  // % of a core
+      let ns = 0;
+      for (const [task, time] of cpuTimes()) ns += time - (t0.get(task) || 0);
+      return (ns / 1e9 / seconds) * 100;  // % of a core
     };
-    const blankTab = async () => {
+    // The least of three spells: the other work on a shared machine only ever adds.
+    const quiet = async (seconds) => Math.min(await cpu(seconds), await cpu(seconds), await cpu(seconds));
+    // A blank tab; with `behind`, a second one hidden behind it, the peer of a page in the
+    // background.
+    const blankTab = async (behind = false) => {
+      const hidden = behind ? await browser.newPage() : null;
       const blank = await browser.newPage();
       await blank.goto("about:blank");
+      await blank.bringToFront();
       await sleep(4000);  // past the closing of the pages before
-      const share = await cpu(5);
+      const share = await quiet(5);
       await blank.close();
+      if (hidden) await hidden.close();
       return share;
     };
-    const figures = { blank: await blankTab() };
+    const figures = { blank: await blankTab(), blankBehind: await blankTab(true) };
     for (const query of [`?time=${timeOfDay}`, `?time=${timeOfDay}&mute`]) {
       const page = await open(browser, query);
       const muted = query.endsWith("mute");
@@ -505,11 +565,11 @@ try {
         const taskSeconds = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
         const wakes0 = await page.evaluate(() => NumoraPage.wakes);
         const t0 = await taskSeconds();
-        figures.sound = await cpu(5);
+        figures.sound = await quiet(5);
         const t1 = await taskSeconds();
         const wakes = (await page.evaluate(() => NumoraPage.wakes)) - wakes0;
-        const share = ((t1 - t0) / 5) * 100;
-        console.log(`# main menu, 5 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
+        const share = ((t1 - t0) / 15) * 100;
+        console.log(`# main menu, 15 s: ${((t1 - t0) * 1000).toFixed(1)} ms of the page's tasks, ${share.toFixed(3)} % of a core; ${wakes} wakes of the program`);
         check("the waiting main menu's tasks take under 1 % of a core", share < 1);
         // A tone after the rest wakes the engine; its notes keep their spacing on the audio clock.
         const woken = await page.evaluate(async () => {
@@ -529,13 +589,29 @@ try {
         const again = await page.evaluate(() => NumoraPage.soundState());
         check("and goes back to rest after the silence", again === "suspended", again);
       } else {
-        figures.muted = await cpu(5);
+        figures.muted = await quiet(5);
+        // In the background, behind a blank tab: the page's clock stands and nothing wakes it.
+        const front = await browser.newPage();
+        await front.goto("about:blank");
+        await front.bringToFront();
+        await sleep(4000);
+        const hidden = await page.evaluate(() => [document.hidden, NumoraPage.wakes]);
+        figures.hidden = await quiet(5);
+        const wakes = (await page.evaluate(() => NumoraPage.wakes)) - hidden[1];
+        check("a page in the background is hidden and the program is not woken", hidden[0] === true && wakes === 0, JSON.stringify({ hidden, wakes }));
+        await front.close();
       }
       await page.close();
     }
     figures.blankAgain = await blankTab();
-    console.log(`# CPU of all the browser's processes, 5 s each, % of a core: blank tab ${figures.blank.toFixed(2)} ` +
-                `(${figures.blankAgain.toFixed(2)} at the end), main menu with sound ${figures.sound?.toFixed(2)}, muted ${figures.muted?.toFixed(2)}`);
+    figures.blankBehindAgain = await blankTab(true);
+    const blank = (figures.blank + figures.blankAgain) / 2, blankBehind = (figures.blankBehind + figures.blankBehindAgain) / 2;
+    console.log(`# CPU of all the browser's processes, the least of three 5 s spells, % of a core: blank tab ${figures.blank.toFixed(3)} ` +
+                `(${figures.blankAgain.toFixed(3)} at the end), main menu with sound ${figures.sound?.toFixed(3)}, muted ${figures.muted?.toFixed(3)}, ` +
+                `hidden behind a blank tab ${figures.hidden?.toFixed(3)} against a blank tab behind one ${blankBehind.toFixed(3)} ` +
+                `(${figures.blankBehind.toFixed(3)}, ${figures.blankBehindAgain.toFixed(3)})`);
+    console.log(`# against a blank tab: the waiting main menu ${(figures.sound / blank).toFixed(2)}x (muted ${(figures.muted / blank).toFixed(2)}x), ` +
+                `hidden ${(figures.hidden / blankBehind).toFixed(2)}x`);
     await browser.close();
   }
 
@@ -627,19 +703,38 @@ try {
     await started("\"Run again\"");
     const [splash] = steps("keys");
     check("and the run begins again", await waitFor(page, splash, 15), await screenText(page));
+    // An update of the page and its script (new files, the old ones two days old): the next
+    // load, and a new tab, show the whole new site, never the new page with the old script.
     serverGone = false;
-    fs.writeFileSync(path.join(siteCopy, "index.html"), fs.readFileSync(path.join(siteCopy, "index.html"), "utf8").replace("<title>", "<meta name=\"numora-update\" content=\"2\">\n<title>"));
+    const edit = (file, change) => fs.writeFileSync(path.join(siteCopy, file), change(fs.readFileSync(path.join(siteCopy, file), "utf8")));
+    // A new build: the page names the new program by a new digest.
+    edit("index.html", (text) => text.replace("<title>", "<meta name=\"numora-update\" content=\"2\">\n<title>")
+                                     .replace(/numoraVersion = "([0-9a-f]+)"/, "numoraVersion = \"$1f\""));
+    edit("numora.js", (text) => text + "\nwindow.numoraScriptUpdate = 2;\n");
+    const versions = async (p) => {
+      await p.waitForFunction(() => window.NumoraPage && NumoraPage.firstFrameMs !== null, { timeout: 15000 }).catch(() => {});
+      return p.evaluate(() => `page ${document.querySelector("meta[name=numora-update]") ? "new" : "old"}, script ${window.numoraScriptUpdate === 2 ? "new" : "old"}`);
+    };
     await page.reload();
-    await page.waitForFunction(() => window.NumoraPage && NumoraPage.firstFrameMs !== null, { timeout: 15000 }).catch(() => {});
-    const updated = await page.evaluate(() => document.querySelector("meta[name=numora-update]") !== null);
-    check("an update of the site shows at the next load", updated);
-    fs.copyFileSync(path.join(options.site, "index.html"), path.join(siteCopy, "index.html"));
+    const reloaded = await versions(page);
+    const tab = await browser.newPage();
+    await tab.goto(site + `?time=${timeOfDay}&nomouse`);
+    const newTab = await versions(tab);
+    console.log(`# after an update (files two days old, no Cache-Control): the reload has ${reloaded}; a new tab ${newTab}`);
+    check("an update of the site shows whole at the next load and in a new tab", reloaded === "page new, script new" && newTab === reloaded,
+          JSON.stringify({ reloaded, newTab }));
+    for (const file of ["index.html", "numora.js"]) {
+      fs.copyFileSync(path.join(options.site, file), path.join(siteCopy, file));
+      fs.utimesSync(path.join(siteCopy, file), twoDaysAgo, twoDaysAgo);
+    }
     await browser.close();
   }
 
-  // Assistive technology, from Chromium's accessibility tree: the screen's words, what changed
-  // told politely (the highlighted item, a box's message and its button, the picks), the bar's
-  // controls by keyboard, one state for the sound.
+  // Assistive technology, from Chromium's accessibility tree and its live region: the whole run
+  // by keys as a blind user hears it, announcement by announcement, to the exit through the exit
+  // box and the end; the screen's words once in the tree, the highlighted item marked, no close
+  // box read; the sound's one state; and axe-core on the splash, the menu, the picks window and
+  // the exit box, which fails the test on any violation.
   {
     const browser = await launch();
     const page = await open(browser, `?time=${timeOfDay}&nomouse`);
@@ -647,47 +742,121 @@ try {
     await cdp.send("Accessibility.enable");
     const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
     const value = (node, name) => (node.properties || []).find((p) => p.name === name)?.value?.value;
-    // The text under the live region and under the screen's words, as the tree has them.
     const spoken = async () => {
       const nodes = await tree();
       const byId = new Map(nodes.map((n) => [n.nodeId, n]));
       const textUnder = (node) => !node ? "" : (node.role?.value === "StaticText" ? node.name?.value || "" : (node.childIds || []).map((id) => textUnder(byId.get(id))).join("\n"));
       const status = nodes.find((n) => n.role?.value === "status");
       const screen = nodes.find((n) => n.name?.value === "The screen of Numora Lite");
-      return { news: textUnder(status), polite: status && value(status, "live") === "polite", screen: textUnder(screen), nodes };
+      const focused = nodes.find((n) => value(n, "focused") === true && n.role?.value !== "RootWebArea");
+      return { news: textUnder(status), polite: status && value(status, "live") === "polite", screen: textUnder(screen),
+               all: nodes.filter((n) => n.role?.value === "StaticText").map((n) => n.name?.value || "").join("\n"),
+               focus: focused ? `${focused.name?.value}, ${focused.role?.value}` : "", nodes };
     };
-    const until = async (what, test) => {
-      let last;
-      for (const end = Date.now() + 5000; Date.now() < end; await sleep(100)) if (test((last = await spoken()))) return last;
-      check(what, false, JSON.stringify({ news: last.news, screen: last.screen.slice(0, 300) }));
-      return null;
+    // What the live region says, each time it says something new, and where the focus goes, as
+    // the tree has them, while the run goes on.
+    const heard = [];
+    let listening = true, polite = true;
+    const listen = (async () => {
+      let news = "", focus = "";
+      while (listening) {
+        const now = await spoken().catch(() => null);
+        if (now) {
+          if (now.news && now.news !== news) heard.push(now.news), (polite = polite && now.polite);
+          if (now.focus && now.focus !== focus) heard.push(`(focus) ${now.focus}`);
+          news = now.news;
+          focus = now.focus;
+        }
+        await sleep(50);
+      }
+    })();
+    await run(page, "keys", false, 800);
+    await sleep(2000);
+    listening = false;
+    await listen;
+    const picks = execFileSync(options.numora, ["--pick"], { encoding: "utf8", env: { ...process.env, NUMORA_TIME_OF_DAY: timeOfDay } }).trim();
+    const picksWindow = `Your Lottery Numbers\nSPECIAL MEGABLOOM LOTTERY PICKS\n${picks}\nWrite these numbers down. They will be\neventual winning numbers.\n`;
+    const splash = "Numora Lite - Megabloom Edition\nNumora Lite\nZiduroDevi's Lottery Number Generator\nMegabloom Edition - v.1.0\n" +
+      "Copyright (c) 1994-1995 ZiduroDevi\n◄ The\n◄ Vexil's Home of ZiduroDevi\n◄ Quarn BBS (555) 014-2290\n" +
+      "Numora Lite 1.0 ZiduroDevi Music: ON\nPress any key to go on.\n";
+    const aboutBox = "About Numora\nNumora Lite\nZiduroDevi's Lottery Number Generator\nMegabloom Edition, v1.0\n" +
+      "Copyright (c) 1994-1995 ZiduroDevi\nAll Rights Reserved.\nOK\nHighlighted: OK\n";
+    const menu = "About\nPick 'Em\nQuit\nAbout this Program.\nHighlighted: About\n";
+    const rest = [
+      `Your Lottery Numbers\nSPECIAL MEGABLOOM LOTTERY PICKS\n${picks}\nWrite these numbers down. They will be\neventual winning numbers.\n`,
+      // Moved by Ctrl+F5 the window says nothing new; closed, it leaves the highlight it came from.
+      "Pick 'Em\nHave Numora Lite Work its Magic.\n",
+      "Exit Numora Lite\nAre you sure you want to exit?\nExit Cancel\nHighlighted: Exit\n",
+      "Save the Quorvas\nSorry for the annoying Environmental message, but\nwe here at ZiduroDevi just wanted to let you know\n" +
+        "that we fully support the effort to halt reckless\ndeforestation, especially of the Tropical Rain Forests,\n" +
+        "where a great many quorvas like to make their home.\nPlease do your part in saving our planet. Write to your\n" +
+        "House Representative and Senator. May the Quorvas Run Free!\nOK\nHighlighted: OK\n",
+      "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.\nGive us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud\n" +
+        "Numora Lite has ended.\n",
+      "(focus) Run again, button",
+    ];
+    // The menu, the About box its Enter opens, and the item the box leaves highlighted.
+    const expected = [splash, "Main Menu\n" + menu, aboutBox, "About\n", ...rest];
+    console.log(`# the run by keys as a blind user hears it:\n${heard.map((h, i) => `#  ${i + 1}. ${h.trim().replace(/\n/g, " / ")}`).join("\n")}`);
+    check("a blind user hears the run by keys announcement by announcement as it should be, politely",
+          polite && JSON.stringify(heard) === JSON.stringify(expected), JSON.stringify({ heard, expected }, null, 1));
+    // The last screen read: its words once in the tree (the live region has let go of the news),
+    // without the close box.
+    const last = await spoken();
+    const once = (text, word) => text.split(word).length - 1;
+    check("once told, the news leaves the tree, so that reading the page says the screen once",
+          last.news === "" && once(last.all, "Hey, thanks for using") === 1, JSON.stringify({ news: last.news, all: last.all.slice(0, 300) }));
+    await page.close();
+
+    // The screens axe-core judges, on a page of their own: each settled, the news gone.
+    const judged = await open(browser, `?time=${timeOfDay}&nomouse`);
+    const judgedCdp = await judged.target().createCDPSession();
+    await judgedCdp.send("Accessibility.enable");
+    const axeSource = fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), "node_modules/axe-core/axe.min.js"), "utf8");
+    const axe = async (what) => {
+      await sleep(2500);  // read out half a second after it settles, the news gone 1.5 s later
+      await judged.evaluate(axeSource);
+      const result = await judged.evaluate(() => axe.run(document, { resultTypes: ["violations"] }).then((r) => ({
+        violations: r.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`),
+        passes: r.passes.length,
+      })));
+      check(`axe-core finds no violation on ${what} (${result.passes} rules pass)`, result.violations.length === 0, result.violations.join("\n"));
+    };
+    const treeText = async () => {
+      const nodes = (await judgedCdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+      return nodes.filter((n) => n.role?.value === "StaticText").map((n) => n.name?.value || "").join("\n");
     };
     const keys = steps("keys");
-    await waitFor(page, keys[0]);
-    let heard = await until("the splash's words are in the tree", (t) => t.screen.includes("Home of ZiduroDevi"));
-    if (heard) check("the splash's words are in the tree, told in a polite live region", heard.polite && heard.news.includes("Home of ZiduroDevi"), heard.news);
-    await press(page, "Space");
-    heard = await until("the main menu is told", (t) => t.news.includes("About"));
-    if (heard) check("the main menu is told with its highlighted item", /Highlighted: About|^About/m.test(heard.news), heard.news);
-    await press(page, "Down");
-    heard = await until("the highlight's move is told", (t) => /^Pick 'Em/.test(t.news));
-    if (heard) check("moving the highlight tells the item it came to", true);
-    await press(page, "Enter");
-    const picks = execFileSync(options.numora, ["--pick"], { encoding: "utf8", env: { ...process.env, NUMORA_TIME_OF_DAY: timeOfDay } }).trim();
-    heard = await until("the picks are told", (t) => t.news.includes(picks));
-    if (heard) check("the picks are told, and are in the screen's words", heard.screen.includes(picks), heard.screen);
-    await press(page, "Esc");
+    const step = (name) => keys.find((s) => s.name === name);
+    await waitFor(judged, step("splash"));
+    await axe("the splash");
+    await press(judged, "Space");
+    await waitFor(judged, step("menu"));
+    await axe("the main menu");
+    await press(judged, "Enter");
+    await waitFor(judged, step("about"));
+    await press(judged, "Enter");
+    await waitFor(judged, step("menu after about"));
+    await sleep(400);
+    await press(judged, "Down");
+    await sleep(400);
+    await press(judged, "Enter");
+    await waitFor(judged, step("picks"));
+    await axe("the picks window");
+    const inTree = await treeText();
+    check("in the tree the screen's words come once, the highlighted item marked and no close box read",
+          once(inTree, "SPECIAL MEGABLOOM LOTTERY PICKS") === 1 && inTree.includes("Pick 'Em (highlighted)") && !inTree.includes("[■]"),
+          inTree.slice(0, 600));
+    await press(judged, "Esc");
     await sleep(500);
-    await press(page, "Down");
+    await press(judged, "Down");
     await sleep(500);
-    await press(page, "Enter");
-    heard = await until("a box's message and its highlighted button are told",
-                        (t) => t.news.includes("Are you sure you want to exit?") && /Highlighted: \S/.test(t.news));
-    const sound = (await tree()).find((n) => n.name?.value === "Sound");
-    check("the Sound button has one state: pressed while the sound is on",
-          sound && sound.role?.value === "toggleButton" ? value(sound, "pressed") === "true" : sound && value(sound, "pressed") === "true",
-          JSON.stringify(sound));
-    const canvasNodes = (await tree()).filter((n) => n.role?.value === "canvas");
+    await press(judged, "Enter");
+    await waitFor(judged, step("exit"));
+    await axe("the exit box");
+    const sound = (await judgedCdp.send("Accessibility.getFullAXTree")).nodes.find((n) => n.name?.value === "Sound");
+    check("the Sound button has one state: pressed while the sound is on", sound && value(sound, "pressed") === "true", JSON.stringify(sound));
+    const canvasNodes = (await judgedCdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored && n.role?.value === "canvas");
     check("the drawn picture itself is not in the tree (its words are)", canvasNodes.length === 0, JSON.stringify(canvasNodes));
     await browser.close();
   }
@@ -707,7 +876,8 @@ try {
       const env = { ...process.env, DISPLAY: `:${display}` };
       const browser = await launch([], env, false);
       try {
-        const page = await open(browser);
+        // Room for the picture to grow into at 200 %.
+        const page = await open(browser, `?time=${timeOfDay}`, { width: 1000, height: 640 });
         await page.bringToFront();
         // Whether a page may sound before the person's first key or click is the browser's call
         // (Chromium weighs what it knows of the site): either way the line must tell the truth.
@@ -753,6 +923,20 @@ try {
         check("Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom the page, as the browser does, and the picture fits on whole device pixels",
               zooms["ctrl+equal"] > 1 && zooms["ctrl+0"] === 1 && zooms["ctrl+minus"] < 1 && zooms["ctrl+0 again"] === 1 &&
               Math.abs(placed / 720 - Math.round(placed / 720)) < 1e-6, JSON.stringify({ zooms, placed }));
+        // At 200 % the picture is as large as the window lets it be, not only the bar's text.
+        const size = () => page.evaluate(() => {
+          const p = NumoraPage.picturePlace(), room = document.querySelector("main").getBoundingClientRect();
+          return { ratio: window.devicePixelRatio, share: Math.max(p.width / room.width, p.height / room.height), device: Math.round(p.width * window.devicePixelRatio), whole: p.whole };
+        });
+        const unzoomed = await size();
+        for (let i = 0; i < 5 && (await ratio()) < 2; ++i) await zoom("ctrl+equal");
+        await sleep(400);
+        const zoomed = await size();
+        check(`at 200 % zoom the picture grows, as large as the window lets it be (${(zoomed.share * 100).toFixed(1)} % of the room, ` +
+              `${zoomed.device} device pixels wide against ${unzoomed.device} at 100 %)`,
+              zoomed.ratio === 2 && (zoomed.whole ? zoomed.share >= 0.9 : zoomed.share > 0.995) && zoomed.device > unzoomed.device,
+              JSON.stringify({ unzoomed, zoomed }));
+        await zoom("ctrl+0");
         await page.evaluate(() => keysSeen.splice(0));
         execFileSync("xdotool", ["key", "--delay", "60", "ctrl+l"], { env });
         await sleep(400);

@@ -182,7 +182,7 @@ TEST_F(WebHostTest, AWaitGivesThePageControlUntilTheDeadlineOrTheNextBlink) {
   EXPECT_EQ(page.pictures.size(), 1u);
   EXPECT_EQ(page.waits, 2);
   ASSERT_EQ(page.readOuts.size(), 1u);
-  EXPECT_EQ(page.readOuts[0].at, 300'000);
+  EXPECT_EQ(page.readOuts[0].at, 500'000);
   EXPECT_EQ(page.now, 10'000'000);
 
   pc::Frame frame = support::VgaFrame();
@@ -214,10 +214,10 @@ TEST_F(WebHostTest, TheSpeakerGoesToThePageUnlessMuted) {
 }
 
 // The whole run of `variant` as the page's events: keys by their codes, clicks by canvas pixels.
-void ScriptWholeRun(FakePage& page, const char* variant) {
+void ScriptWholeRun(FakePage& page, const char* variant, int64_t stepMs = 1000) {
   int64_t at = 0;
   for (const support::Step& step : support::WholeRun(variant)) {
-    at += 1000;
+    at += stepMs;
     int64_t t = at;
     for (const support::Input& input : step.inputs) {
       if (input.key.empty()) {
@@ -255,7 +255,7 @@ pc::ProgramResult RunOn(FakePage& page, web::WebHost& host, const pc::MachineCon
 // The real program on the web host, through the whole run by the page's events. It ends with
 // status 0 and the farewell in the last picture, which is the VGA picture of the PC's last screen.
 TEST(WebHostRun, TheWholeRunByThePagesEventsEndsAtTheFarewell) {
-  for (const char* variant : {"keys", "mouse"}) {
+  for (const char* variant : {"keys", "mixed"}) {
     SCOPED_TRACE(variant);
     FakePage page;
     ScriptWholeRun(page, variant);
@@ -316,11 +316,11 @@ TEST(WebHostRun, TheSettledScreenIsReadOutWithWhatChanged) {
   }
   ASSERT_GE(page.readOuts.size(), 3u);
   const auto menu = page.readOuts[page.readOuts.size() - 2], moved = page.readOuts.back();
-  EXPECT_NE(menu.screen.find("Main Menu\nAbout\nPick 'Em\nQuit\n"), std::string::npos) << menu.screen;
+  EXPECT_NE(menu.screen.find("Main Menu\nAbout (highlighted)\nPick 'Em\nQuit\n"), std::string::npos) << menu.screen;
   EXPECT_NE(menu.news.find("Highlighted: About\n"), std::string::npos) << menu.news;
   EXPECT_EQ(moved.news.substr(0, 9), "Pick 'Em\n") << moved.news;
-  EXPECT_GE(moved.at, 3'300'000);
-  EXPECT_LT(moved.at, 3'400'000);
+  EXPECT_GE(moved.at, 3'500'000);
+  EXPECT_LT(moved.at, 3'600'000);
 }
 
 TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
@@ -345,6 +345,92 @@ TEST(WebHostRun, AfterTheEndTheFarewellsCursorBlinks) {
   for (size_t i = 0; i < shown.rgb.size(); i += 3)
     rgba.insert(rgba.end(), {shown.rgb[i], shown.rgb[i + 1], shown.rgb[i + 2], 0xFF});
   EXPECT_TRUE(page.pictures.back().rgba == rgba);
+}
+
+// The whole run as a blind user hears it from the live region, announcement by announcement: by
+// keys, and with the exit box cancelled and opened again. A screen is told once (a window moved
+// is no news), a box that goes
+// tells where the person is back, the status line only where its help changes, the end last.
+TEST(WebHostRun, ABlindUserHearsTheRunAnnouncementByAnnouncement) {
+  const std::string kSplash =
+      "Numora Lite - Megabloom Edition\n"
+      "Numora Lite\n"
+      "ZiduroDevi's Lottery Number Generator\n"
+      "Megabloom Edition - v.1.0\n"
+      "Copyright (c) 1994-1995 ZiduroDevi\n"
+      "◄ The\n"
+      "◄ Vexil's Home of ZiduroDevi\n"
+      "◄ Quarn BBS (555) 014-2290\n"
+      "Numora Lite 1.0 ZiduroDevi Music: ON\n"
+      "Press any key to go on.\n";
+  const std::string kMenu =
+      "Main Menu\n"
+      "About\n"
+      "Pick 'Em\n"
+      "Quit\n"
+      "About this Program.\n"
+      "Highlighted: About\n";
+  const std::string kAboutBox =
+      "About Numora\n"
+      "Numora Lite\n"
+      "ZiduroDevi's Lottery Number Generator\n"
+      "Megabloom Edition, v1.0\n"
+      "Copyright (c) 1994-1995 ZiduroDevi\n"
+      "All Rights Reserved.\n"
+      "OK\n"
+      "Highlighted: OK\n";
+  const std::string kBackOnAbout = "About\n";
+  const std::string kPicks =
+      "Your Lottery Numbers\n"
+      "SPECIAL MEGABLOOM LOTTERY PICKS\n"
+      "3 20 21 28 36 48\n"
+      "Write these numbers down. They will be\n"
+      "eventual winning numbers.\n";
+  const std::string kBackOnPickEm =
+      "Pick 'Em\n"
+      "Have Numora Lite Work its Magic.\n";
+  const std::string kExitBox =
+      "Exit Numora Lite\n"
+      "Are you sure you want to exit?\n"
+      "Exit Cancel\n"
+      "Highlighted: Exit\n";
+  const std::string kEnvironment =
+      "Save the Quorvas\n"
+      "Sorry for the annoying Environmental message, but\n"
+      "we here at ZiduroDevi just wanted to let you know\n"
+      "that we fully support the effort to halt reckless\n"
+      "deforestation, especially of the Tropical Rain Forests,\n"
+      "where a great many quorvas like to make their home.\n"
+      "Please do your part in saving our planet. Write to your\n"
+      "House Representative and Senator. May the Quorvas Run Free!\n"
+      "OK\n"
+      "Highlighted: OK\n";
+  const std::string kFarewellAndEnd =
+      "Hey, thanks for using Numora Lite, Megabloom Edition v1.0.\n"
+      "Give us a call at The Vexil's Quarn BBS - (555) 014-2290 - 14,400 baud\n"
+      "Numora Lite has ended.\n";
+  const std::map<std::string, std::vector<std::string>> heard{
+      {"keys",
+       {kSplash, kMenu, kAboutBox, kBackOnAbout, kPicks, kBackOnPickEm, kExitBox, kEnvironment, kFarewellAndEnd}},
+      {"mixed",
+       {kSplash, kMenu, kAboutBox, kBackOnAbout, kPicks, kBackOnPickEm, kExitBox,
+        "Quit\n"
+        "Return to your girly-man operating system.\n",
+        kExitBox, kEnvironment, kFarewellAndEnd}},
+  };
+  for (const auto& [variant, expected] : heard) {
+    FakePage page;
+    ScriptWholeRun(page, variant.c_str(), 2000);  // each screen standing a while, as for a person
+    web::WebHost host(page, screenshot::kVgaFont, true, true);
+    pc::MachineConfig config;
+    if (variant == "keys") config.mouse = pc::MouseKind::None;  // as the page's ?nomouse
+    ASSERT_EQ(RunOn(page, host, config).code, 0);
+    host.TellEnd("Numora Lite has ended.");
+    std::vector<std::string> news;
+    for (const FakePage::Reading& reading : page.readOuts)
+      if (!reading.news.empty()) news.push_back(reading.news);
+    EXPECT_EQ(news, expected) << variant;
+  }
 }
 
 }  // namespace

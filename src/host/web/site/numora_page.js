@@ -3,7 +3,8 @@
 "use strict";
 
 var NumoraPage = (function () {
-  const kinds = { keyDown: 0, keyUp: 1, pointer: 2, focusLost: 3 };
+  // The event kinds as page.h numbers them (page_event_kinds.js, made from it at build time).
+  const kinds = NumoraPageEventKinds;
   // Keys the browser keeps for the person; the PC has no use for them in this program.
   const browserKeys = new Set(["F11", "F12", "MetaLeft", "MetaRight", "OSLeft", "OSRight"]);
   // No screen of the program reacts to Ctrl or Alt with a key but Ctrl+F5, and Ctrl+I, Ctrl+M and
@@ -70,29 +71,50 @@ var NumoraPage = (function () {
 
   // The picture -----------------------------------------------------------------------------
 
-  // Where the picture sits on the canvas, in the canvas's (device) pixels.
-  const place = { left: 0, top: 0, scale: 1 };
+  // Where the picture sits on the canvas, in the canvas's (device) pixels, and whether each dot
+  // is a square of whole device pixels.
+  const place = { left: 0, top: 0, width: vga.width, height: vga.height, scale: 1, whole: true };
+  // A whole factor keeps every dot a square of device pixels, the sharpest picture there is. It
+  // stays where it fills the room or nearly (desktops, tablets), and wherever device pixels are
+  // large, as a smooth scale would blur the letters there. Elsewhere (a phone, a page zoomed in)
+  // the picture takes the room: drawn dot for dot at the next whole factor, then smoothed down.
+  const kNearlyFills = 0.9, kLargeDevicePixels = 1.5;
+  const enlarged = document.createElement("canvas");
+  const enlargedContext = enlarged.getContext("2d", { alpha: false });
 
-  // The largest whole factor that fits, so that every dot is a square of device pixels, on
-  // whole device pixels; smaller than the VGA's only where the window is, scaled down to fit.
   function layOut(deviceWidth, deviceHeight) {
     if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
       canvas.width = Math.max(1, deviceWidth);
       canvas.height = Math.max(1, deviceHeight);
     }
     const fits = Math.min(canvas.width / vga.width, canvas.height / vga.height);
-    place.scale = fits >= 1 ? Math.floor(fits) : fits;
-    place.left = Math.floor((canvas.width - Math.round(vga.width * place.scale)) / 2);
-    place.top = Math.floor((canvas.height - Math.round(vga.height * place.scale)) / 2);
+    const whole = Math.floor(fits);
+    place.whole = whole >= 1 && (whole >= kNearlyFills * fits || (window.devicePixelRatio || 1) < kLargeDevicePixels);
+    place.scale = place.whole ? whole : fits;
+    place.width = Math.round(vga.width * place.scale);
+    place.height = Math.round(vga.height * place.scale);
+    place.left = Math.floor((canvas.width - place.width) / 2);
+    place.top = Math.floor((canvas.height - place.height) / 2);
     paint();
   }
 
   function paint() {
     context.fillStyle = "#000";
     context.fillRect(0, 0, canvas.width, canvas.height);
-    context.imageSmoothingEnabled = place.scale < 1;
+    let source = vga;
+    if (!place.whole && place.scale > 1) {
+      const k = Math.ceil(place.scale);
+      if (enlarged.width !== vga.width * k || enlarged.height !== vga.height * k) {
+        enlarged.width = vga.width * k;
+        enlarged.height = vga.height * k;
+      }
+      enlargedContext.imageSmoothingEnabled = false;
+      enlargedContext.drawImage(vga, 0, 0, enlarged.width, enlarged.height);
+      source = enlarged;
+    }
+    context.imageSmoothingEnabled = !place.whole;
     context.imageSmoothingQuality = "high";
-    context.drawImage(vga, place.left, place.top, Math.round(vga.width * place.scale), Math.round(vga.height * place.scale));
+    context.drawImage(source, place.left, place.top, place.width, place.height);
   }
 
   // The canvas's size in device pixels as the browser lays it out; where it cannot say, the
@@ -101,7 +123,6 @@ var NumoraPage = (function () {
   let devicePixels = null;  // the last size the canvas's observer told
 
   function fit(entry) {
-    document.documentElement.style.setProperty("--bar-height", $("bar").hidden ? "0px" : $("bar").offsetHeight + "px");
     const box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
     const width = Math.round(box.width * ratio), height = Math.round(box.height * ratio);
     if (entry && entry.devicePixelContentBoxSize) devicePixels = entry.devicePixelContentBoxSize[0];
@@ -132,19 +153,28 @@ var NumoraPage = (function () {
 
   // Once the page has loaded, the worker keeps its files for a load without the network.
   function keepForOffline() {
-    if (navigator.serviceWorker) navigator.serviceWorker.register("numora_worker.js").catch(() => {});
+    // With the build's digest, by which the worker keeps the program's files; a new build is a
+    // new worker, which keeps the new ones.
+    const version = window.numoraVersion ? "?v=" + window.numoraVersion : "";
+    if (navigator.serviceWorker) navigator.serviceWorker.register("numora_worker.js" + version).catch(() => {});
   }
 
   // The picture's place in the page's pixels, for the test and the pointer.
   page.picturePlace = function () {
     const box = canvas.getBoundingClientRect(), k = box.width / canvas.width;
-    return { left: box.left + place.left * k, top: box.top + place.top * k, width: vga.width * place.scale * k, height: vga.height * place.scale * k };
+    return { left: box.left + place.left * k, top: box.top + place.top * k, width: place.width * k, height: place.height * k, whole: place.whole };
   };
 
-  // For assistive technology: the screen's words, and what changed, told politely.
+  // For assistive technology: the screen's words, and what changed, told politely. The news
+  // leaves the live region once told, so that reading the page says the screen's words once.
+  const kNewsKeptMs = 1500;
+  let newsTimer = null;
   page.readOut = function (screen, news) {
     if ($("screen-text").textContent !== screen) $("screen-text").textContent = screen;
-    if (news) $("news").textContent = news;
+    if (!news) return;
+    $("news").textContent = news;
+    clearTimeout(newsTimer);
+    newsTimer = setTimeout(() => { $("news").textContent = ""; }, kNewsKeptMs);
   };
 
   const lessMotion = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
@@ -201,7 +231,7 @@ var NumoraPage = (function () {
       // No screen reacts to F2: it is the page's, and takes the focus to the bar's controls.
       e.preventDefault();
       notThePrograms.add(e.code);
-      const first = [...document.querySelectorAll("#bar button")].find((b) => !b.hidden);
+      const first = [...document.querySelectorAll("#bar button")].find((b) => b.offsetParent !== null && !b.classList.contains("absent"));
       if (first) first.focus();
       return;
     }
@@ -264,7 +294,7 @@ var NumoraPage = (function () {
     if (!wanted) return note("The sound is off (?mute).");
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextClass) return note("This browser gives the page no sound.");
-    $("sound").hidden = false;
+    $("sound").classList.remove("absent");
     // Made at once: where the browser lets a page sound before a gesture, the tune starts with
     // the page; elsewhere it waits, suspended, for the first key or click.
     const ctx = new AudioContextClass();
@@ -446,10 +476,9 @@ var NumoraPage = (function () {
     clearTimeout(sound.restTimer);
     if (sound.context) sound.context.close().catch(() => {});
     canvas.style.cursor = "default";
-    for (const id of ["sound", "key-enter", "key-esc", "move", "keys-note"]) $(id).hidden = true;
-    const said = message || "Numora Lite has ended.";
-    note(said);
-    $("news").textContent = said;
+    for (const id of ["sound", "keys", "keys-note"]) $(id).hidden = true;
+    // The live region has the end already, after the last screen's news.
+    note(message || "Numora Lite has ended.");
     $("again").hidden = false;
     $("again").focus();
   };
@@ -499,8 +528,7 @@ var NumoraPage = (function () {
   for (const button of document.querySelectorAll("#bar button")) button.addEventListener("mousedown", (e) => e.preventDefault());
   $("sound").addEventListener("click", toggleSound);
   $("move").addEventListener("click", () => pressFromPage("F5", true));
-  $("key-enter").addEventListener("click", () => pressFromPage("Enter", false));
-  $("key-esc").addEventListener("click", () => pressFromPage("Escape", false));
+  for (const button of document.querySelectorAll("#keys [data-key]")) button.addEventListener("click", () => pressFromPage(button.dataset.key, false));
   $("again").addEventListener("click", () => location.reload());
   $("plain").addEventListener("click", () => location.assign(location.pathname));
   fit();
