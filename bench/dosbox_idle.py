@@ -14,6 +14,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "dos"))
+from virtual_display import start_display  # noqa: E402
+
 SETTLE_SECONDS = 4
 MEASURE_SECONDS = 10
 
@@ -64,12 +67,7 @@ def main():
             print("DOSBox idle: no %s" % (tool if shutil.which(tool) is None else exe))
             return 0
     work = tempfile.mkdtemp(prefix="numora-dosbox-idle.")
-    reader, writer = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writer)
-    display = ":" + os.read(reader, 16).decode().strip()
-    os.close(reader)
+    xvfb, display = start_display()
     try:
         peer = os.path.join(work, "HLTWAIT.COM")
         subprocess.run(["nasm", "-f", "bin", "-o", peer,

@@ -9,32 +9,27 @@ numora_warnings(numora_scenario)
 
 # The built program in a real terminal.
 find_program(TMUX_PROGRAM tmux)
+# numora_tmux_test(NAME SCRIPT TIMEOUT): tests/e2e/SCRIPT.sh on the program and its scenario, which
+# answers 77 when it cannot run.
+function(numora_tmux_test name script timeout)
+  add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/${script}.sh $<TARGET_FILE:numora>
+                                $<TARGET_FILE:numora_scenario>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} SKIP_RETURN_CODE 77)
+endfunction()
 if(TMUX_PROGRAM)
   # The terminal given back however a run ends: the end, signals, a crash, a stop, a closed
   # terminal, the options that end it at once.
-  add_test(NAME e2e.terminal_restore COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/terminal_restore.sh $<TARGET_FILE:numora>
-                                             $<TARGET_FILE:numora_scenario>)
-  set_tests_properties(e2e.terminal_restore PROPERTIES TIMEOUT 300)
+  numora_tmux_test(e2e.terminal_restore terminal_restore 300)
   # Stopped, sent to the background and brought back under bash's job control.
-  add_test(NAME e2e.job_control COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/job_control.sh $<TARGET_FILE:numora>
-                                         $<TARGET_FILE:numora_scenario>)
-  set_tests_properties(e2e.job_control PROPERTIES TIMEOUT 120)
+  numora_tmux_test(e2e.job_control job_control 120)
   # UTF-8 or the terminal's line-drawing set, by the locale, the terminal's answer or by hand.
-  add_test(NAME e2e.charset COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/charset_choice.sh $<TARGET_FILE:numora>
-                                     $<TARGET_FILE:numora_scenario>)
-  set_tests_properties(e2e.charset PROPERTIES TIMEOUT 180)
+  numora_tmux_test(e2e.charset charset_choice 180)
   # Esc inside GNU screen with the mouse on; skipped without screen.
-  add_test(NAME e2e.screen_escape COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/screen_escape.sh $<TARGET_FILE:numora>
-                                           $<TARGET_FILE:numora_scenario>)
-  set_tests_properties(e2e.screen_escape PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+  numora_tmux_test(e2e.screen_escape screen_escape 120)
   # --wav: files that cannot be written, a pipe, a write that fails during the run.
-  add_test(NAME e2e.wav_output COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/wav_output.sh $<TARGET_FILE:numora>
-                                       $<TARGET_FILE:numora_scenario>)
-  set_tests_properties(e2e.wav_output PROPERTIES TIMEOUT 120)
+  numora_tmux_test(e2e.wav_output wav_output 120)
   # A sound device that never opens holds no ending, in the terminal or the window.
-  add_test(NAME e2e.wedged_sound COMMAND sh ${CMAKE_SOURCE_DIR}/tests/e2e/wedged_sound.sh $<TARGET_FILE:numora>
-                                          $<TARGET_FILE:numora_scenario>)
-  set_tests_properties(e2e.wedged_sound PROPERTIES TIMEOUT 120)
+  numora_tmux_test(e2e.wedged_sound wedged_sound 120)
   # Every screen under valgrind; skipped in the sanitizer build.
   find_program(VALGRIND_PROGRAM valgrind)
   if(VALGRIND_PROGRAM)

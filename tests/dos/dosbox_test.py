@@ -33,6 +33,7 @@ import tempfile
 import time
 
 import tune_check
+from virtual_display import start_display
 
 # Far from midnight, so that DOSBox's missing midnight wrap cannot matter.
 TIME_OF_DAY = "2026-12-25 21:07:53"
@@ -404,12 +405,7 @@ def main():
     try:
         snap = os.path.join(work, "SNAP.COM")
         subprocess.run(["nasm", "-f", "bin", "-o", snap, args.snap], check=True)
-        reader, writer = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(writer)
-        display = ":" + os.read(reader, 16).decode().strip()
-        os.close(reader)
+        xvfb, display = start_display()
         # The pointer away from where the window opens: a keyboard run leaves the mouse alone.
         xdotool(display, "mousemove", "1000", "700")
         # The keyboard run's parent owns the memory around 7000:0000; the CGA run starts in 40 columns.
