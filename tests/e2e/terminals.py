@@ -273,7 +273,7 @@ def satisfied(step, rows):
 def run_tmux(cfg, scenario, steps, args, work, in_screen=False):
     """The program in a tmux pane (inside GNU screen there, when asked); its dumps, or raises with
     what went wrong."""
-    sock = "numora-terminals-%d-%s-%s%s" % (os.getpid(), cfg.name, scenario, "-screen" if in_screen else "")
+    sock = "nt-%d-%s-%s%s" % (os.getpid(), cfg.name, scenario, "-s" if in_screen else "")
     conf = os.path.join(work, "tmux.conf")
     with open(conf, "w") as f:
         # Inside screen, tmux is screen's terminal: one of 256 colours.
@@ -284,9 +284,11 @@ def run_tmux(cfg, scenario, steps, args, work, in_screen=False):
     before, after = os.path.join(work, "stty-before"), os.path.join(work, "stty-after")
     command = "stty -g > %s; env -u COLORTERM -u NO_COLOR %s %s --mute %s; s=$?; stty -g > %s; echo $s > %s; " \
               "exec sleep 600" % (before, env, args.numora, " ".join(cfg.options), after, status)
-    # The tmux server's socket and screen's in a folder of their own (short: a socket's path is at
-    # most 107 bytes), removed once they are gone.
-    tmux_env = dict(os.environ, TMUX_TMPDIR=tempfile.mkdtemp(prefix="numora-tmux-"))
+    # The tmux server's socket and screen's in a folder of their own, removed once they are gone:
+    # in /tmp when the temporary folder's path is long, since a socket's path is at most 107 bytes.
+    scratch = tempfile.gettempdir()
+    tmux_env = dict(os.environ, TMUX_TMPDIR=tempfile.mkdtemp(prefix="numora-tmux-",
+                                                             dir=scratch if len(scratch) <= 24 else "/tmp"))
     screen_env = dict(os.environ, SCREENDIR=os.path.join(tmux_env["TMUX_TMPDIR"], "screens"))
     session = "numora-%s-%s" % (cfg.name, scenario)
     if in_screen:
