@@ -92,22 +92,34 @@ add_test(NAME e2e.window
                  $<TARGET_FILE:numora_window_check> $<TARGET_FILE:numora_x11_close> $<TARGET_FILE:numora_scenario>)
 set_tests_properties(e2e.window PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
 
+# node, looked for at each configure: a first configure before node was installed must not keep
+# it out.
+unset(NUMORA_NODE CACHE)
+find_program(NUMORA_NODE node)
+# numora_node_test(NAME WHAT TIMEOUT script args...): node on tests/e2e/SCRIPT, the plain build's
+# only; without node, skipped with a line that says WHAT is not tried.
+function(numora_node_test name what timeout script)
+  if(NUMORA_SANITIZE)
+    return()
+  endif()
+  if(NUMORA_NODE)
+    add_test(NAME ${name} COMMAND ${NUMORA_NODE} ${CMAKE_SOURCE_DIR}/tests/e2e/${script} ${ARGN})
+  else()
+    add_test(NAME ${name} COMMAND sh -c "echo 'node is not installed: ${what} is not tried'; exit 77")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} SKIP_RETURN_CODE 77)
+endfunction()
+
 # The web page in Debian's Chromium (tests/e2e/web/page_test.mjs): the whole run by keys and by
 # mouse against the headless PC's pictures, the sound, the idle CPU, the keys kept from the
 # browser, the site's size and its first frame. The page is built apart (make web); the plain
 # build's only, since the sanitizers do not reach it. Skipped without Chromium.
-# Looked for at each configure: a first configure before node was installed must not keep it out.
-unset(NUMORA_NODE CACHE)
-find_program(NUMORA_NODE node)
-if(NOT NUMORA_NODE AND NOT NUMORA_SANITIZE)
-  add_test(NAME e2e.web COMMAND sh -c "echo 'node is not installed: the web page is not tried'; exit 77")
-  set_tests_properties(e2e.web PROPERTIES SKIP_RETURN_CODE 77)
-elseif(NUMORA_NODE AND NOT NUMORA_SANITIZE)
-  add_test(NAME e2e.web
-           COMMAND ${NUMORA_NODE} ${CMAKE_SOURCE_DIR}/tests/e2e/web/page_test.mjs --site ${NUMORA_WEB_SITE}
-                   --scenario $<TARGET_FILE:numora_scenario> --checker $<TARGET_FILE:numora_window_check>
-                   --numora $<TARGET_FILE:numora> --work ${CMAKE_BINARY_DIR}/e2e-web --screenshot ${CMAKE_BINARY_DIR}/e2e-web/page.png)
-  set_tests_properties(e2e.web PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+numora_node_test(e2e.web "the web page" 600 web/page_test.mjs --site ${NUMORA_WEB_SITE}
+                 --scenario $<TARGET_FILE:numora_scenario> --checker $<TARGET_FILE:numora_window_check>
+                 --numora $<TARGET_FILE:numora> --work ${CMAKE_BINARY_DIR}/e2e-web
+                 --screenshot ${CMAKE_BINARY_DIR}/e2e-web/page.png)
+if(TEST e2e.web)
+  set_tests_properties(e2e.web PROPERTIES PROCESSORS 2)
 endif()
 
 # NUMORA.EXE (make dos) in DOSBox against the stand-in PC, screen for screen, with the picks,
@@ -124,15 +136,8 @@ endif()
 # NUMORA.EXE in DOSBox-X (npm emulators, run by node) on the machines and memory managers of
 # tests/e2e/dosbox_x/cases.mjs: whole runs cell for cell against the stand-in, and the refusals.
 # The plain build's only; skipped without node, the package (make e2e-dosbox-x) or NUMORA.EXE.
-if(NOT NUMORA_NODE AND NOT NUMORA_SANITIZE)
-  add_test(NAME e2e.dosbox_x COMMAND sh -c "echo 'node is not installed: NUMORA.EXE is not tried in DOSBox-X'; exit 77")
-  set_tests_properties(e2e.dosbox_x PROPERTIES SKIP_RETURN_CODE 77)
-elseif(NUMORA_NODE AND NOT NUMORA_SANITIZE)
-  add_test(NAME e2e.dosbox_x
-           COMMAND ${NUMORA_NODE} ${CMAKE_SOURCE_DIR}/tests/e2e/dosbox_x/dosbox_x_test.mjs --exe ${NUMORA_DOS_EXE}
-                   --scenario $<TARGET_FILE:numora_scenario> --snap ${CMAKE_SOURCE_DIR}/tests/dos/snap.asm)
-  set_tests_properties(e2e.dosbox_x PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
-endif()
+numora_node_test(e2e.dosbox_x "NUMORA.EXE in DOSBox-X" 900 dosbox_x/dosbox_x_test.mjs --exe ${NUMORA_DOS_EXE}
+                 --scenario $<TARGET_FILE:numora_scenario> --snap ${CMAKE_SOURCE_DIR}/tests/dos/snap.asm)
 
 # The Debian package built, checked, installed in a clean root and run from there
 # (tests/package/package_test.sh). The plain build's only: a sanitized program is none to ship.

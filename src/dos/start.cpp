@@ -5,6 +5,7 @@
 #include "dos/machine.h"
 #include "dos/run_time.h"
 #include "rt/bios_data.h"
+#include "rt/decimal.h"
 #include "rt/runtime.h"
 #include "rt/runtime_error.h"
 
@@ -24,14 +25,7 @@ constexpr uint32_t kHeapNeeded = 7936;
 
 // "N KB", rounded up.
 char* PutKilobytes(char* at, uint32_t bytes) {
-  uint32_t kb = (bytes + 1023) / 1024;
-  char digits[10];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + kb % 10);
-    kb /= 10;
-  } while (kb != 0);
-  while (n > 0) *at++ = digits[--n];
+  at = rt::PutDecimal(at, (bytes + 1023) / 1024);
   *at++ = ' ';
   *at++ = 'K';
   *at++ = 'B';

@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 constexpr std::string_view kResetAndClear = "\x1b[0m\x1b[2J";
-// The terminal's own character set selected, for a screen drawn with its line-drawing set.
-constexpr std::string_view kAsciiSet = "\x1b(B";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 // DECSCUSR; the PC's cursor blinks.
@@ -147,7 +145,7 @@ void StartAnew(std::string& out, PresentedScreen& screen, const Drawing& drawing
   screen.rendition = host::Rendition{};
   screen.drawing = drawing;
   screen.glyphs = host::GlyphWriter(drawing.charset);
-  if (drawing.charset == host::Charset::kLineDrawing) out += kAsciiSet;
+  if (drawing.charset == host::Charset::kLineDrawing) out += host::kSelectAscii;
 }
 
 TerminalUpdate ShowNotice(const pc::Frame& frame, TerminalSize terminal, host::ColourDepth depth,

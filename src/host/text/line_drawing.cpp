@@ -69,13 +69,13 @@ void GlyphWriter::Append(std::string& out, uint8_t code) {
     return;
   }
   const FallbackGlyph glyph = FallbackGlyphOf(code);
-  if (glyph.lineDrawing != lineSet_) out += glyph.lineDrawing ? "\x1b(0" : "\x1b(B";
+  if (glyph.lineDrawing != lineSet_) out += glyph.lineDrawing ? kSelectLineDrawing : kSelectAscii;
   lineSet_ = glyph.lineDrawing;
   out += glyph.byte;
 }
 
 void GlyphWriter::Finish(std::string& out) {
-  if (lineSet_) out += "\x1b(B";
+  if (lineSet_) out += kSelectAscii;
   lineSet_ = false;
 }
 

@@ -7,6 +7,10 @@
 
 namespace host {
 
+// The terminal's sets selected: its ASCII, its line-drawing set.
+inline constexpr const char* kSelectAscii = "\x1b(B";
+inline constexpr const char* kSelectLineDrawing = "\x1b(0";
+
 enum class Charset : uint8_t {
   kUtf8,         // code page 437's own glyphs, as UTF-8
   kLineDrawing,  // ASCII and the line-drawing set
@@ -34,9 +38,6 @@ class GlyphWriter {
   void Append(std::string& out, uint8_t code);
   // Back to ASCII, for text that is not cells (a notice, the shell's prompt).
   void Finish(std::string& out);
-  // The terminal's set is ASCII, as after a reset.
-  void AssumeAscii() { lineSet_ = false; }
-  Charset charset() const { return charset_; }
 
   bool operator==(const GlyphWriter&) const = default;
 

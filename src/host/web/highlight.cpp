@@ -3,8 +3,6 @@
 #include <array>
 #include <cctype>
 
-#include "host/web/readable_screen.h"
-
 namespace web {
 namespace {
 
@@ -30,15 +28,6 @@ bool Framed(const pc::Frame& frame, const Run& run) {
 }
 
 }  // namespace
-
-std::string Words(const pc::Frame& frame, int row, int first, int last) {
-  pc::Frame part;
-  part.columns = last - first + 1;
-  part.rows = 1;
-  for (int column = first; column <= last; ++column)
-    part.cells.insert(part.cells.end(), {frame.Char(column, row), frame.Attr(column, row)});
-  return ReadableRows(part)[0];
-}
 
 std::optional<Run> Highlight(const pc::Frame& frame, const std::vector<int>& rows) {
   const std::array<int, 256> counts = AttributeCounts(frame);

@@ -2,7 +2,6 @@
 // What a text screen shows as chosen: the words set on a background of their own within
 // something else, such as a menu's bar or a dialog's focused button.
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "pc/seam/frame.h"
@@ -22,8 +21,5 @@ struct Run {
 std::optional<Run> Highlight(const pc::Frame& frame, const std::vector<int>& rows);
 // The same over the whole screen.
 std::optional<Run> Highlight(const pc::Frame& frame);
-
-// The words of a row's columns `first` to `last`, as ReadableRows gives them.
-std::string Words(const pc::Frame& frame, int row, int first, int last);
 
 }  // namespace web

@@ -16,7 +16,9 @@ bool IsCloseBox(const pc::Frame& frame, int column, int row) {
          frame.Char(column + 2, row) == ']';
 }
 
-std::string RowWords(const pc::Frame& frame, int row, int first, int last) {
+}  // namespace
+
+std::string ReadableWords(const pc::Frame& frame, int row, int first, int last) {
   std::string text;
   bool space = false;
   for (int column = first; column <= last; ++column) {
@@ -37,11 +39,9 @@ std::string RowWords(const pc::Frame& frame, int row, int first, int last) {
   return text;
 }
 
-}  // namespace
-
 std::vector<std::string> ReadableRows(const pc::Frame& frame) {
   std::vector<std::string> rows;
-  for (int row = 0; row < frame.rows; ++row) rows.push_back(RowWords(frame, row, 0, frame.columns - 1));
+  for (int row = 0; row < frame.rows; ++row) rows.push_back(ReadableWords(frame, row, 0, frame.columns - 1));
   return rows;
 }
 
@@ -49,12 +49,12 @@ std::string ReadableScreen(const pc::Frame& frame) {
   const std::optional<Run> highlight = Highlight(frame);
   std::string text;
   for (int row = 0; row < frame.rows; ++row) {
-    std::string words = RowWords(frame, row, 0, frame.columns - 1);
+    std::string words = ReadableWords(frame, row, 0, frame.columns - 1);
     if (highlight && highlight->row == row) {
       // The row's words before the item, the item marked, then the rest.
-      const std::string before = RowWords(frame, row, 0, highlight->first - 1);
-      const std::string item = RowWords(frame, row, highlight->first, highlight->last);
-      const std::string after = RowWords(frame, row, highlight->last + 1, frame.columns - 1);
+      const std::string before = ReadableWords(frame, row, 0, highlight->first - 1);
+      const std::string item = ReadableWords(frame, row, highlight->first, highlight->last);
+      const std::string after = ReadableWords(frame, row, highlight->last + 1, frame.columns - 1);
       words = before + (before.empty() ? "" : " ") + item + kHighlightedMark + (after.empty() ? "" : " ") + after;
     }
     if (!words.empty()) text += words + '\n';

@@ -9,7 +9,10 @@
 
 namespace web {
 
-// Each row's words, trimmed, its runs of spaces made one; a row with no words is "".
+// The words of a row's columns `first` to `last`, trimmed, its runs of spaces made one.
+std::string ReadableWords(const pc::Frame& frame, int row, int first, int last);
+
+// Each row's words; a row with no words is "".
 std::vector<std::string> ReadableRows(const pc::Frame& frame);
 
 // The rows that have words, a line each (UTF-8), the highlighted item (highlight.h) marked.

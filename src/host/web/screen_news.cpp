@@ -20,7 +20,7 @@ bool Blank(uint8_t code) { return code == ' ' || code == 0 || code == 0xFF || (c
 std::string ChangedWords(const pc::Frame& frame, int row, int first, int last) {
   while (first > 0 && !Blank(frame.Char(first - 1, row))) --first;
   while (last + 1 < frame.columns && !Blank(frame.Char(last + 1, row))) ++last;
-  return Words(frame, row, first, last);
+  return ReadableWords(frame, row, first, last);
 }
 
 // What changed between the screen told last and the one after it.
@@ -150,7 +150,7 @@ class NewsWriter {
  private:
   void Tell(const std::optional<Run>& run, const char* prefix) {
     if (!run) return;
-    const std::string item = Words(after_, run->row, run->first, run->last);
+    const std::string item = ReadableWords(after_, run->row, run->first, run->last);
     if (!item.empty()) news_ += prefix + item + '\n', toldHighlight_ = true;
   }
 
